@@ -26,6 +26,9 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+template <class U, class T>
+concept PointsTo = std::is_convertible_v<U*, T*>;
+
 // Tests false when empty or dead; using it then throws DeadReference, which the frame loop catches.
 // T may also be a plain interface that a tracked object implements.
 template <class T>
@@ -33,12 +36,11 @@ class Ref {
 public:
     Ref() = default;
 
-    template <class U>
-    requires std::is_convertible_v<U*, const Tracked*> && std::is_convertible_v<U*, T*> Ref(U& target)
-        : target_(&target), alive_(static_cast<const Tracked&>(target).alive_) {}
+    template <PointsTo<T> U>
+    Ref(U& target) : target_(&target), alive_(static_cast<const Tracked&>(target).alive_) {}
 
-    template <class U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.get()), alive_(other.alive_) {}
+    template <PointsTo<T> U>
+    Ref(const Ref<U>& other) : target_(other.get()), alive_(other.alive_) {}
 
     T* get() const { return target_ && *alive_ ? target_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }

@@ -1,0 +1,40 @@
+// What differs between operators and between the programs. The configuration file fills it.
+#pragma once
+
+#include <string>
+
+namespace bingo {
+
+struct Config {
+    // What screen 0 holds.
+    enum class Start { wizard, form, phone };
+
+    struct Server {
+        std::string leadingLabel = "www";
+        std::string topLevelLabel = "localhost:8090";
+        std::string tvHost = "tv";
+        std::string phoneHost = "cel";
+        std::string replayHost = "replay";
+        std::string matchVersion = "1";
+        std::string lobbyVersion = "1";
+    };
+
+    struct Phone {
+        std::string serverWord = "00";
+        int venueId = 1;
+        int country = 1;
+    };
+
+    struct CryptoTest {
+        std::string digestPassword = "Xk2mTq9WpRvZc5HnB3";
+        std::string plainPassword = "qmfv";
+    };
+
+    Start start = Start::wizard;
+    Server server;
+    std::string moneySymbol = "$";
+    Phone phone;
+    CryptoTest cryptoTest;
+};
+
+}  // namespace bingo

@@ -1,0 +1,132 @@
+#include "rig/rig.hpp"
+
+#include "screens/screens.hpp"
+#include "stage/widgets.hpp"
+
+namespace bingo::rig {
+namespace {
+
+class TextReader : public Canvas {
+public:
+    void text(const Label& label, const Pose& pose) override {
+        const Box box = pose.bounds();
+        if (pose.alpha * label.color.a < 127 || box.intersection(pose.clip).empty()) return;
+        found.push_back({label.text, label.color, box});
+    }
+
+    std::vector<VisibleText> found;
+};
+
+}  // namespace
+
+Settings::Values television(Layout layout, bool light) {
+    return {{"SVCODE", "00"}, {"SVBD", 25},           {"FLAG", 1},
+            {"VEXTA", 1},     {"VER", light ? 2 : 1}, {"GRAPH", layout == Layout::cloud ? 1 : 2}};
+}
+
+Rig::Rig(Setup setup) : frameTime(setup.frameTime), server(setup.server), setup_(std::move(setup)) {
+    for (const auto& [key, value] : setup_.settings) settings.set(key, value);
+    boot(setup_.firstScreen);
+}
+
+void Rig::restart() {
+    boot(0);
+}
+
+void Rig::boot(int firstScreen) {
+    stage_.reset();
+    PictureDecoder& pictures = setup_.pictures ? *setup_.pictures : pictures_;
+    stage_ = std::make_unique<Stage>(Services{console, settings, files, http, pictures, audio, video, device},
+                                     setup_.screens ? setup_.screens : showScreens(setup_.config), setup_.server.seed);
+    stage_->openScreen(firstScreen);
+    frame(0);
+}
+
+void Rig::frame(double length) {
+    now_ += length;
+    stage_->frame(length);
+}
+
+void Rig::advance(double duration) {
+    advanceUntil([] { return false; }, duration);
+}
+
+bool Rig::advanceUntil(const std::function<bool()>& condition, double limit) {
+    const double end = now_ + limit - frameTime / 2;
+    while (!condition()) {
+        if (now_ >= end) return false;
+        frame(frameTime);
+    }
+    return true;
+}
+
+bool Rig::waitForScreen(int number, double limit) {
+    return advanceUntil([&] { return screen() == number; }, limit);
+}
+
+bool Rig::waitForText(std::string_view part, double limit) {
+    return advanceUntil([&] { return shows(part); }, limit);
+}
+
+void Rig::send(Input input) {
+    stage_->post(std::move(input));
+    frame(frameTime);
+}
+
+void Rig::press(Key key) {
+    send({key});
+}
+
+void Rig::type(std::string_view text) {
+    for (const char letter : text) {
+        Input input = letter >= '0' && letter <= '9' ? Input{digitKey(letter - '0')} : Input();
+        input.typed = letter;
+        send(std::move(input));
+    }
+}
+
+void Rig::touch(Vec2 point) {
+    Input input;
+    input.touch = point;
+    send(std::move(input));
+}
+
+void Rig::touchText(std::string_view text) {
+    const std::vector<VisibleText> all = visibleTexts();
+    const auto found = std::find_if(all.rbegin(), all.rend(), [&](const auto& label) { return label.text == text; });
+    if (found == all.rend()) throw std::runtime_error("no \"" + std::string(text) + "\" on the screen");
+    touch(found->box.centre());
+}
+
+std::vector<VisibleText> Rig::visibleTexts() {
+    TextReader reader;
+    stage_->draw(reader);
+    return std::move(reader.found);
+}
+
+std::vector<std::string> Rig::texts() {
+    std::vector<std::string> all;
+    for (VisibleText& label : visibleTexts()) all.push_back(std::move(label.text));
+    return all;
+}
+
+bool Rig::shows(std::string_view part) {
+    return std::ranges::any_of(texts(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
+std::vector<std::string> Rig::clipsPlayed() const {
+    std::vector<std::string> clips;
+    for (const auto& sound : audio.played) clips.push_back(sound.clip);
+    return clips;
+}
+
+std::vector<int> Rig::screensOpened() const {
+    constexpr std::string_view prefix = "screen ";
+    std::vector<int> opened;
+    for (const std::string& line : console.lines) {
+        if (line.starts_with(prefix)) opened.push_back(std::stoi(line.substr(prefix.size())));
+    }
+    return opened;
+}
+
+}  // namespace bingo::rig
