@@ -2,12 +2,24 @@
 
 #include "feed/screen_numbers.hpp"
 #include "screens/screen.hpp"
+#include "screens/start/start_screen.hpp"
+#include "setup/device_services.hpp"
 
 namespace bingo {
 namespace {
 
+void addDeviceServices(const Screen& screen) {
+    screen.root.add<ExitBingo>();
+    if (screen.light) {
+        screen.root.add<TextureQualHalf>();
+    } else {
+        screen.root.add<TextureQualFull>();
+    }
+}
+
 void build(const Screen& screen) {
-    static_cast<void>(screen);
+    addDeviceServices(screen);
+    if (screen.number == Scene_Start) buildStartScreen(screen);
 }
 
 }  // namespace
