@@ -107,6 +107,20 @@ TEST(Server, ReplaysOnlyFinishedDraws) {
     EXPECT_EQ(server.handle("replay/50", server.endsAt(50)).status, 200);
 }
 
+TEST(Server, PublishesItsMediaUntilTheyAreWithdrawn) {
+    Server server;
+    for (const char* path : {"img/propaganda.png", "img/propaganda_2.png", "img/logo1.png", "img/logo2.png"}) {
+        EXPECT_EQ(server.handle(path, 0).body.substr(0, 4), "\x89PNG") << path;
+    }
+    EXPECT_EQ(server.handle("img/video.mp4", 0).body.find("ftyp"), 4U);
+
+    server.options().video.exists = false;
+    server.options().pictures[1].stamp = "newer";
+    EXPECT_EQ(server.handle("img/video.mp4", 0).status, 404);
+    EXPECT_EQ(entryAt(server, 0)["existe_video"], false);
+    EXPECT_EQ(entryAt(server, 0)["ultima_atualizacao_2"], "newer");
+}
+
 TEST(Server, SpoilsOnlyTheRepliesItWasAskedTo) {
     Server server;
     server.inject(errorStatus(503), "replay/", 2);
