@@ -106,13 +106,10 @@ void writeHeader(Writer& out, const Game& game) {
 }
 
 void writeStanding(Writer& out, const Card& card, const Standing& standing, Tier tier) {
-    const auto marksInRow = [&](int row) {
-        const auto* first = &standing.marks[static_cast<std::size_t>(row) * cardColumns];
-        return std::count(first, first + cardColumns, true);
-    };
+    const auto rows = standing.marksByRow();
     out.text("id_cartela", std::to_string(card.id));
     out.number("qtd_bola", static_cast<int>(std::ranges::count(standing.marks, true)));
-    out.number("linha", 1 + std::ranges::max({0, 1, 2}, {}, marksInRow));
+    out.number("linha", 1 + static_cast<int>(std::ranges::max_element(rows) - rows.begin()));
     out.number("ID_CARTELA", card.id);
     writeCells(out, card, standing, "");
     out.text("premio", standing.won ? tierKeys[tier] : "");

@@ -41,8 +41,7 @@ std::vector<Card> sellCards(const Deal& deal, const GameWish& wish, Dice& dice) 
 
 // Higher is nearer to the tier. Its winners, having reached it, come out on top.
 int nearness(const Standing& standing, Tier tier) {
-    std::array<int, cardRows> rows{};
-    for (int cell = 0; cell < cardCells; ++cell) rows[cell / cardColumns] += standing.marks[cell] ? 1 : 0;
+    const auto rows = standing.marksByRow();
     const int marked = rows[0] + rows[1] + rows[2];
     return tier == keno ? marked : std::ranges::max(rows) * (cardCells + 1) + marked;
 }
@@ -96,6 +95,12 @@ void sharePrizes(Game& game) {
 }
 
 }  // namespace
+
+std::array<int, cardRows> Standing::marksByRow() const {
+    std::array<int, cardRows> rows{};
+    for (int cell = 0; cell < cardCells; ++cell) rows[cell / cardColumns] += marks[cell] ? 1 : 0;
+    return rows;
+}
 
 Prizes announcePrizes(std::uint64_t seed, int id, const GameWish& wish, bool superDraw) {
     if (wish.prizes) return *wish.prizes;

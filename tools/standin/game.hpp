@@ -34,6 +34,8 @@ struct Standing {
     int card = 0;  // Index into Game::cards.
     std::array<bool, cardCells> marks{};
     bool won = false;  // On this very ball.
+
+    std::array<int, cardRows> marksByRow() const;
 };
 
 struct Step {
