@@ -55,4 +55,13 @@ constexpr bool isLight(int screen) {
            screen == Scene_ReplayLight || screen == Scene_Replay_PartidaLight;
 }
 
+// The screens in which the match feed downloads and retries.
+constexpr bool awaitsMatch(int screen) {
+    return isLobby(screen) || isWaitingRoom(screen) || isReplaySelection(screen);
+}
+
+constexpr Scene lobbyOf(int screen) {
+    return isLight(screen) ? Scene_LobbyLight : Scene_Lobby;
+}
+
 }  // namespace bingo

@@ -3,18 +3,15 @@
 
 #include <string>
 
+#include "feed/address.hpp"
+
 namespace bingo {
 
 struct Config {
     // What screen 0 holds.
     enum class Start { wizard, form, phone };
 
-    struct Server {
-        std::string leadingLabel = "www";
-        std::string topLevelLabel = "localhost:8090";
-        std::string tvHost = "tv";
-        std::string phoneHost = "cel";
-        std::string replayHost = "replay";
+    struct Server : HostWords {
         std::string matchVersion = "1";
         std::string lobbyVersion = "1";
     };

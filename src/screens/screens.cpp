@@ -1,5 +1,6 @@
 #include "screens/screens.hpp"
 
+#include "feed/navigation.hpp"
 #include "feed/screen_numbers.hpp"
 #include "screens/screen.hpp"
 #include "screens/start/start_screen.hpp"
@@ -18,6 +19,7 @@ void addDeviceServices(const Screen& screen) {
 }
 
 void build(const Screen& screen) {
+    screen.root.add<ResgateDeCenaAtual>();
     addDeviceServices(screen);
     if (screen.number == Scene_Start) buildStartScreen(screen);
 }

@@ -1,5 +1,6 @@
 #include "rig/rig.hpp"
 
+#include "feed/loading_data.hpp"
 #include "screens/screens.hpp"
 #include "stage/widgets.hpp"
 
@@ -35,6 +36,7 @@ void Rig::restart() {
 
 void Rig::boot(int firstScreen) {
     stage_.reset();
+    LoadingData::forgetCarriedMatch();
     PictureDecoder& pictures = setup_.pictures ? *setup_.pictures : pictures_;
     stage_ = std::make_unique<Stage>(Services{console, settings, files, http, pictures, audio, video, device},
                                      setup_.screens ? setup_.screens : showScreens(setup_.config), setup_.server.seed);

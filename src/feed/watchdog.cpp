@@ -1,0 +1,59 @@
+#include "feed/watchdog.hpp"
+
+#include "feed/navigation.hpp"
+#include "stage/stage.hpp"
+
+namespace bingo {
+namespace {
+
+constexpr double patience = 10;
+constexpr int callsThatOnlyCount = 3;
+
+std::string withLineBreaks(std::string text) {
+    constexpr std::string_view mark = "_-_";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        text.replace(at, mark.size(), "\n");
+    }
+    return text;
+}
+
+bool isPlaceholder(std::string_view text) {
+    return text == "9.999.99" || text == "---";
+}
+
+}  // namespace
+
+void ErrorDetection::onStart() {
+    errorScreenText->text = withLineBreaks(errorScreenText_Localize);
+    timeout = patience;
+}
+
+void ErrorDetection::onFrame(double frameTime) {
+    if (timeout <= 0) {
+        DetectGameplayErrorScreen();
+        return;
+    }
+    timeout -= frameTime;
+    requestCall = static_cast<int>(timeout);
+}
+
+void ErrorDetection::DetectGameplayErrorScreen() {
+    if (!isPlaceholder(detectError->text)) {
+        object().remove();
+        return;
+    }
+    gameplay_ErrorScreen->object().bringToFront();
+    gameplay_ErrorScreen->setInteger("NextAnim", 1);
+}
+
+void ErrorDetection::ChangeScene() {
+    if (changeScene_ < callsThatOnlyCount) {
+        ++changeScene_;
+        return;
+    }
+    const int screen = ResgateDeCenaAtual::Instance->actualScene;
+    if (isMatch(screen)) stage().openScreen(lobbyOf(screen));
+    if (screen == Scene_VideoLight) stage().openScreen(Scene_Video);
+}
+
+}  // namespace bingo
