@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "feed/numbers.hpp"
 
@@ -56,7 +56,7 @@ struct rodadasList {
 
 // The match header.
 struct partidaList {
-    std::optional<std::string> id_partida;
+    std::string id_partida;
     Money premio_quadra;
     Money premio_quina;
     Money premio_cartela;

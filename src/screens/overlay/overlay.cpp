@@ -1,0 +1,94 @@
+#include "screens/overlay/overlay.hpp"
+
+#include "feed/screen_numbers.hpp"
+#include "intake/match_intake.hpp"
+#include "screens/kit/kit.hpp"
+#include "screens/overlay/notice.hpp"
+
+namespace bingo {
+namespace {
+
+constexpr int retryWait = 2;
+constexpr int reconnectionInterval = 10;
+constexpr double knobWatchTime = 41;
+
+constexpr Vec2 feedDotCentre{1806, 1008};
+constexpr Box noNetworkBox{1708, 54, 116, 116};
+
+Image& addFeedDot(const Screen& screen) {
+    // A waiting room is trying from the start, so that the overlay's watch also catches a first download that hangs.
+    const Color first = isWaitingRoom(screen.number) ? statusColor::trying : statusColor::idle;
+    Image& dot = addStatusDot(screen.root, feedDotCentre, first);
+    dot.object().parent()->drawOrder = noticeDrawOrder - 1;
+    return dot;
+}
+
+}  // namespace
+
+Image& addStatusDot(Object& parent, Vec2 centre, Color color) {
+    const Plate socket{.radius = kit::pill, .fill = black.withAlpha(0.7)};
+    const Plate lamp{.radius = kit::pill, .fill = {white, rgb(0xB4B4B4)}};
+    Object& holder = addImage(parent, {centre.x - 12, centre.y - 12, 24, 24}, socket).object();
+    Image& dot = addImage(holder, {3, 3, 18, 18}, lamp, color);
+    addImage(holder, {7, 6, 7, 5}, Plate{.radius = kit::pill}, white.withAlpha(0.7));
+    return dot;
+}
+
+LoadingData& addFeed(const Screen& screen) {
+    Object& holder = screen.root.child("feed");
+    LoadingData& feed = holder.add<LoadingData>();
+    feed.intake = holder.add<MatchIntake>();
+    feed.hosts = static_cast<const HostWords&>(screen.config.server);
+    feed.versionSent = screen.config.server.matchVersion;
+    feed.isReplay = isReplaySelection(screen.number);
+    feed.callJsonAgain_DefinedTime = retryWait;
+    feed.timer_Call_Json_Again = retryWait;
+    feed.knobColor_LobbyCompleted = statusColor::completed;
+    feed.knobColor_LobbyTrying = statusColor::trying;
+    feed.knobColor_LobbyError = statusColor::error;
+    if (awaitsMatch(screen.number)) feed.knob_Feedback = addFeedDot(screen);
+    return feed;
+}
+
+ErrorScreen_Controller& addErrorOverlay(const Screen& screen) {
+    const Notice notice = addNotice(screen, "error overlay", "ATENÇÃO");
+    auto& entrance = notice.root->add<Animator>();
+    addEntrance(entrance, notice, "shown");
+    entrance.enabled = false;
+
+    Image& noNetwork = addImage(screen.root, noNetworkBox, "icon/no-network");
+    noNetwork.object().drawOrder = noticeDrawOrder + 1;
+    noNetwork.enabled = false;
+
+    auto& overlay = screen.root.add<ErrorScreen_Controller>();
+    overlay.errorScreen = entrance;
+    overlay.errorMessage = notice.message;
+    overlay.WiFi_Off_Icon = noNetwork;
+    overlay.Situation_4_TimeToTryReconnection = reconnectionInterval;
+    overlay.verifyColor_Yellow = statusColor::trying;
+    overlay.verifyColor_Red = statusColor::error;
+    overlay.colorCountdown_Yellow = knobWatchTime;
+    overlay.colorCountdown_Red = knobWatchTime;
+    return overlay;
+}
+
+ErrorDetection& addWatchdog(const Screen& screen, Label& watched) {
+    const Notice notice = addNotice(screen, "watchdog panel", "ATENÇÃO");
+    auto& timeline = notice.root->add<Animator>();
+
+    auto& watchdog = screen.root.child("watchdog").add<ErrorDetection>();
+    watchdog.errorScreenText_Localize = "Não foi possível carregar o sorteio._-_Voltando ao início...";
+    watchdog.errorScreenText = notice.message;
+    watchdog.gameplay_ErrorScreen = timeline;
+    watchdog.detectError = watched;
+
+    timeline.state("hidden").when("NextAnim", 1, "rising");
+    addEntrance(timeline, notice, "rising").then("waiting");
+    // The watchdog leaves at the fourth beat; it is gone, and takes the panel down, if the match has turned up.
+    timeline.state("waiting")
+        .at(1s, [guard = Ref(watchdog), panel = notice.root] { guard ? guard->ChangeScene() : panel->remove(); })
+        .loop();
+    return watchdog;
+}
+
+}  // namespace bingo
