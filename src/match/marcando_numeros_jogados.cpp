@@ -1,0 +1,16 @@
+#include "match/marcando_numeros_jogados.hpp"
+
+#include "match/ball_journey.hpp"
+
+namespace bingo {
+
+void MarcandoNumerosJogados::AtualizandoTabela() {
+    const auto paint = [&](int ordinal, Color color) {
+        tabelaDeNumeros.at(static_cast<std::size_t>(ballNumber(ordinal)))->color = color;
+    };
+    const int ordinal = BallJourney::Instance->actualBall;
+    paint(ordinal, marcadoAtual);
+    if (ordinal > 1) paint(ordinal - 1, marcadoAnterior);
+}
+
+}  // namespace bingo
