@@ -27,7 +27,7 @@ void Selectable::handleKeys(Input& input) {
 }
 
 void Button::activate() {
-    select();
+    if (selectedByPress) select();
     if (onPress) onPress();
 }
 

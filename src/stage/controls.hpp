@@ -41,6 +41,8 @@ public:
     void activate() override;
 
     std::function<void()> onPress;
+    // Off for a button that is pressed while an input field goes on being edited.
+    bool selectedByPress = true;
 };
 
 class Toggle : public Selectable {

@@ -37,6 +37,8 @@ public:
         keys_ &= ~bit(key);
         return was;
     }
+    // Everything later in the frame sees the press.
+    void press(Key key) { keys_ |= bit(key); }
 
     // Characters from a keyboard, in UTF-8.
     std::string typed;

@@ -1,0 +1,10 @@
+// The settings form: a country picker, then two fields, the light-version toggle and the go button.
+#pragma once
+
+#include "stage/object.hpp"
+
+namespace bingo::startup {
+
+void addForm(Object& root);
+
+}  // namespace bingo::startup

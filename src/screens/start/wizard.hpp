@@ -1,0 +1,10 @@
+// The first-run wizard: its steps, wired to their panels.
+#pragma once
+
+#include "stage/object.hpp"
+
+namespace bingo::startup {
+
+void addWizard(Object& root);
+
+}  // namespace bingo::startup
