@@ -2,8 +2,10 @@
 
 #include "feed/navigation.hpp"
 #include "feed/screen_numbers.hpp"
+#include "screens/replay/selection.hpp"
 #include "screens/screen.hpp"
 #include "screens/start/start_screen.hpp"
+#include "screens/super/waiting_room.hpp"
 #include "setup/device_services.hpp"
 
 namespace bingo {
@@ -22,6 +24,9 @@ void build(const Screen& screen) {
     screen.root.add<ResgateDeCenaAtual>();
     addDeviceServices(screen);
     if (screen.number == Scene_Start) buildStartScreen(screen);
+    if (isWaitingRoom(screen.number)) buildWaitingRoom(screen);
+    if (isReplaySelection(screen.number)) buildReplaySelection(screen);
+    if (isReplayMatch(screen.number)) addReplayFadeIn(screen);
 }
 
 }  // namespace

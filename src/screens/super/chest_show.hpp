@@ -1,0 +1,21 @@
+// The waiting room's centrepiece: a chest that stirs while the room waits and bursts open when the match is there.
+#pragma once
+
+#include "replays/waiting_room.hpp"
+#include "screens/kit/look.hpp"
+
+namespace bingo {
+
+struct ChestShow {
+    // "NextAnim" 1 opens the chest.
+    Ref<Animator> animator;
+    Ref<Particles> coins;
+};
+
+// From "NextAnim" 1 until the last coin is on its way down.
+inline constexpr Time chestShowLength = 5.4s;
+
+// Also adds the room's sounds and confetti, which the chest's timeline sets off.
+ChestShow addChestShow(Object& parent, SuperSorteio_ChooseScene& chooser, kit::Detail detail);
+
+}  // namespace bingo
