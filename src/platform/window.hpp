@@ -1,0 +1,34 @@
+// The window: shows a stage, letterboxed, and brings it the keys and touches.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "stage/stage.hpp"
+
+namespace bingo::platform {
+
+struct WindowOptions {
+    std::string title;
+    // Full screen otherwise.
+    bool windowed = false;
+    std::filesystem::path assets;
+};
+
+class Window {
+public:
+    // Throws if there is no display.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    // False once the window has been closed.
+    bool pollInput(Stage& stage);
+    void present(Stage& stage);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace bingo::platform
