@@ -1,5 +1,6 @@
 #include "feed/json.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/core.h>
@@ -12,6 +13,26 @@ using Type = simdjson::dom::element_type;
 // The server's documents are seven levels deep.
 constexpr std::size_t deepestNesting = 64;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// Touching fresh memory costs several times the parsing itself, so one parser is kept from document to document: about
+// 4 MB after the largest match. A document beyond either of these limits takes its parser with it.
+constexpr std::size_t usualBytes = 1'500'000;
+constexpr std::size_t usualTokens = 400'000;
+
+std::unique_ptr<simdjson::dom::parser>& spareParser() {
+    thread_local std::unique_ptr<simdjson::dom::parser> spare;
+    return spare;
+}
+
+// Null when there is no memory for it.
+std::unique_ptr<simdjson::dom::parser> parserFor(std::size_t bytes) {
+    if (spareParser() && bytes <= usualBytes) return std::move(spareParser());
+    auto parser = std::make_unique<simdjson::dom::parser>();
+    const std::size_t room = std::max(bytes, usualBytes);
+    if (parser->allocate(room, deepestNesting) != simdjson::SUCCESS) return nullptr;
+    if (parser->doc.allocate(room) != simdjson::SUCCESS) return nullptr;
+    return parser;
+}
 
 std::string_view shortened(std::string_view text) {
     if (text.size() <= JsonValue::longestText) return text;
@@ -103,9 +124,18 @@ CardCells JsonValue::card() const {
 
 JsonDocument::JsonDocument(std::string_view text) {
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    if (text.empty()) return;
+    parser_ = parserFor(text.size());
     simdjson::dom::element element;
-    if (text.empty() || parser_.allocate(text.size(), deepestNesting) != simdjson::SUCCESS) return;
-    if (parser_.parse(text.data(), text.size()).get(element) == simdjson::SUCCESS) root_ = JsonValue(element);
+    if (parser_ && parser_->parse(text.data(), text.size()).get(element) == simdjson::SUCCESS) {
+        root_ = JsonValue(element);
+    }
+}
+
+JsonDocument::~JsonDocument() {
+    const bool usual = root_.isRecord() && parser_->capacity() <= usualBytes &&
+                       parser_->implementation->n_structural_indexes <= usualTokens;
+    if (usual) spareParser() = std::move(parser_);
 }
 
 }  // namespace bingo

@@ -57,6 +57,16 @@ TEST(Json, CutsAnAbsurdTextBetweenTwoLetters) {
     EXPECT_EQ(document.root().elements(1).at(0).text(), name.substr(0, JsonValue::longestText - 1));
 }
 
+TEST(Json, DocumentsThatAreOpenTogetherDoNotDisturbEachOther) {
+    EXPECT_EQ(JsonDocument(R"({"name":"gone"})").root()["name"].text(), "gone");
+    const JsonDocument first(R"({"name":"first"})");
+    const JsonDocument second(R"({"name":"second"})");
+    const JsonDocument large(R"({"name":"large"})" + std::string(2'000'000, ' '));
+    EXPECT_EQ(first.root()["name"].text(), "first");
+    EXPECT_EQ(second.root()["name"].text(), "second");
+    EXPECT_EQ(large.root()["name"].text(), "large");
+}
+
 TEST(Json, SkipsAByteOrderMark) {
     EXPECT_EQ(JsonDocument("\xEF\xBB\xBF{\"a\":1}").root()["a"].integer(), 1);
 }
