@@ -24,6 +24,30 @@ lanes::Halves weights(int position, int step) {
     return lanes::spread(positions >> 8 & 0xFF);
 }
 
+void enlargeRow(const std::uint32_t* source, int u, int step, int count, Sampler::Row& room) {
+    for (int i = 0; i < count; i += 4, u += 4 * step) {
+        const std::array at{u >> 16, (u + step) >> 16, (u + 2 * step) >> 16, (u + 3 * step) >> 16};
+        const auto four = [&](const std::uint32_t* row) {
+            return Four{row[at[0]], row[at[1]], row[at[2]], row[at[3]]};
+        };
+        lanes::store(&room[i], lanes::blend(four(source), four(source + 1), weights(u, step)));
+    }
+}
+
+// The same for exactly twice the size, which is how half-size textures and the advert are shown.
+void doubleRow(const std::uint32_t* source, int u, int count, Sampler::Row& room) {
+    const auto everyOther = [](const std::uint32_t* from, int position) {
+        from += position >> 16;
+        return lanes::blend(lanes::load(from), lanes::load(from + 1), weights(position, 0));
+    };
+    for (int i = 0; i < count; i += 8, source += 4) {
+        const Four even = everyOther(source, u);
+        const Four odd = everyOther(source, u + one / 2);
+        lanes::store(&room[i], __builtin_shufflevector(even, odd, 0, 4, 1, 5));
+        lanes::store(&room[i + 4], __builtin_shufflevector(even, odd, 2, 6, 3, 7));
+    }
+}
+
 bool isWhole(double number) {
     return number == std::floor(number);
 }
@@ -80,7 +104,7 @@ void Sampler::scaledRow(int x, int y, int count, Row& room) const {
         std::array<std::uint32_t, longestRow + 8> between;  // NOLINT(*-member-init)
         const int first = u >> 16;
         u &= one - 1;
-        const int needed = ((u + ((count - 1) | 3) * step) >> 16) + 2;
+        const int needed = ((u + ((count - 1) | 7) * step) >> 16) + 2;
         for (int i = 0; i < needed; i += 4) {
             const int at = first + i;
             const auto four = [&](const std::uint32_t* row) {
@@ -89,14 +113,8 @@ void Sampler::scaledRow(int x, int y, int count, Row& room) const {
             };
             lanes::store(&between[i], lanes::blend(four(upper), four(lower), down));
         }
-        for (int i = 0; i < count; i += 4, u += 4 * step) {
-            const std::array at{u >> 16, (u + step) >> 16, (u + 2 * step) >> 16, (u + 3 * step) >> 16};
-            const auto four = [&](const std::uint32_t* row) {
-                return Four{row[at[0]], row[at[1]], row[at[2]], row[at[3]]};
-            };
-            lanes::store(&room[i], lanes::blend(four(between.data()), four(between.data() + 1), weights(u, step)));
-        }
-        return;
+        return step == one / 2 ? doubleRow(between.data(), u, count, room)
+                               : enlargeRow(between.data(), u, step, count, room);
     }
     for (int i = 0; i < count; i += 4, u += 4 * step) {
         const auto blended = [&](int next) {
