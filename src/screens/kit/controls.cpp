@@ -88,9 +88,8 @@ TouchButton addButton(Object& parent, const Box& box, std::string caption, std::
     const double radius = std::min(22.0, std::round(box.h * 0.26));
     const double lip = std::clamp(std::round(box.h / 15), 4.0, 9.0);
     Object& root = parent.child("button", box);
-    Object& focus = addFocusRing(root, radius);
     addImage(root, {0, lip, box.w, box.h - lip},
-             Plate{.radius = radius, .fill = paint.lip, .shadow = {black.withAlpha(0.5), 8, 5}});
+             Plate{.radius = radius, .fill = paint.lip, .shadow = {black.withAlpha(0.5), 4, 5}});
 
     const Gradient shine{mix(paint.top, white, 0.45), paint.bottom, paint.bottom};
     const Plate face{.radius = radius, .fill = {paint.top, paint.bottom}, .border = 2, .edge = shine};
@@ -99,7 +98,7 @@ TouchButton addButton(Object& parent, const Box& box, std::string caption, std::
     auto& button = root.add<DippingButton>(std::move(onPress));
     button.cap = cap;
     button.depth = lip - 1;
-    button.focusMark = focus;
+    button.focusMark = addFocusRing(root, radius);
     return {root, button, addLegend(cap, std::move(caption), style, paint.text)};
 }
 
@@ -108,7 +107,7 @@ Object& addFocusRing(Object& control, double radius) {
     Object& ring = control.child("focus", control.area().inset(-reach));
     constexpr double halo = 4;
     addImage(ring, ring.area().inset(-halo),
-             Plate{.radius = radius + reach + halo, .fill = transparent, .border = 14, .edge = gold.withAlpha(0.7)});
+             Plate{.radius = radius + reach + halo, .fill = transparent, .border = 13, .edge = rgb(0xFFC040)});
     addImage(ring, ring.area(), Plate{.radius = radius + reach, .fill = transparent, .border = 7});
     ring.active = false;
     return ring;

@@ -18,8 +18,8 @@ Emitter paper() {
     Emitter emitter{.sprites = {"fx/confetti-strip", "fx/confetti-strip", "fx/confetti-dot", "fx/confetti-diamond",
                                 "fx/confetti-curl", "fx/star"},
                     .colors = {gold, gold, cream},
-                    .most = 200,
-                    .size = {24, 42},
+                    .most = 260,
+                    .size = {28, 46},
                     .spin = {-200, 200},
                     .flutter = {0.2, 0.9}};
     for (const Color color : ballColors) emitter.colors.push_back(mix(color, white, 0.12));
@@ -30,8 +30,8 @@ Emitter paper() {
 
 Emitter confettiRain(Detail detail) {
     Emitter emitter = paper();
-    emitter.burst = 40;
-    emitter.rate = 32;
+    emitter.burst = 70;
+    emitter.rate = 44;
     emitter.looping = true;
     emitter.lifetime = {4, 5.5};
     emitter.speed = {80, 520};

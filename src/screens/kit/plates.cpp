@@ -5,12 +5,14 @@
 namespace bingo::kit {
 
 Plate goldFrame(double radius, Gradient face, double trim) {
+    // The dark lines on both sides are taken out of the border.
+    constexpr double keylineShare = 1;
     return {.radius = radius,
             .fill = std::move(face),
-            .border = trim,
+            .border = trim + keylineShare,
             .edge = fill::trim,
             .keyline = rgb(0x341403),
-            .shadow = {black.withAlpha(0.55), 18, 7}};
+            .shadow = {black.withAlpha(0.55), 9, 7}};
 }
 
 Plate plaque() {
@@ -26,7 +28,7 @@ Plate cloudPanel(double radius, Gradient face, Color edge) {
             .fill = std::move(face),
             .border = 2,
             .edge = edge,
-            .shadow = {rgb(0x04153A).withAlpha(0.42), 18, 7}};
+            .shadow = {rgb(0x04153A).withAlpha(0.42), 9, 7}};
 }
 
 Plate panel(Look look, double radius) {
@@ -38,12 +40,12 @@ Plate bar(Gradient face, double radius) {
 }
 
 Plate glowing(Plate plate, Color light) {
-    plate.shadow = {light, 24, 0};
+    plate.shadow = {light, 11, 0};
     return plate;
 }
 
 Plate keyCap(Gradient face, double radius) {
-    return {.radius = radius, .fill = std::move(face), .shadow = {rgb(0x06040C).withAlpha(0.7), 1, 5}};
+    return {.radius = radius, .fill = std::move(face), .shadow = {rgb(0x06040C).withAlpha(0.7), 0.5, 5}};
 }
 
 TitledPanel addTitledPanel(Object& parent, const Box& box, Look look, std::string title, double barHeight) {
