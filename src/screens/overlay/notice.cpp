@@ -5,26 +5,27 @@
 namespace bingo {
 namespace {
 
+constexpr const char* title = "AVISO";
 constexpr Box panelBox{380, 300, 1160, 480};
 constexpr Box messageBox{80, 96, 1000, 220};
 constexpr Box spinnerBox{538, 336, 84, 84};
 
-void dressAsMarquee(Object& panel, std::string title, kit::Detail detail) {
+void dressAsMarquee(Object& panel, kit::Detail detail) {
     kit::addMarquee(panel, panel.area(), detail, {.face = kit::fill::wine});
-    kit::addSign(panel, {300, -56, 560, 132}, std::move(title), detail);
+    kit::addSign(panel, {350, -56, 460, 132}, title, detail);
 }
 
-void dressAsCloud(Object& panel, std::string title) {
+void dressAsCloud(Object& panel) {
     addImage(panel, panel.area(), kit::cloudPanel(40));
     addImage(panel, {-90, 372, 300, 140}, "sky/cloud");
     addImage(panel, {960, 382, 280, 130}, "sky/cloud");
-    Image& plaque = addImage(panel, {320, -48, 520, 108}, kit::cloudPanel(kit::pill, kit::fill::sunshine, white));
-    addLabel(plaque.object(), {30, 0, 460, 108}, std::move(title), kit::amountText(62, kit::navy));
+    Image& plaque = addImage(panel, {370, -48, 420, 108}, kit::cloudPanel(kit::pill, kit::fill::sunshine, white));
+    addLabel(plaque.object(), {30, 0, 360, 108}, title, kit::amountText(62, kit::navy));
 }
 
 }  // namespace
 
-Notice addNotice(const Screen& screen, std::string name, std::string title) {
+Notice addNotice(const Screen& screen, std::string name) {
     Object& root = screen.root.child(std::move(name));
     root.drawOrder = noticeDrawOrder;
     root.alpha = 0;
@@ -33,9 +34,9 @@ Notice addNotice(const Screen& screen, std::string name, std::string title) {
     Object& panel = root.child("panel", panelBox);
     panel.active = false;
     if (screen.cloud) {
-        dressAsCloud(panel, std::move(title));
+        dressAsCloud(panel);
     } else {
-        dressAsMarquee(panel, std::move(title), kit::detailOf(screen));
+        dressAsMarquee(panel, kit::detailOf(screen));
     }
     TextStyle words = kit::bodyText(60, screen.cloud ? white : kit::cream);
     words.weight = Weight::extraBold;

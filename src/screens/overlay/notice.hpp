@@ -16,7 +16,7 @@ struct Notice {
 };
 
 // Invisible until its entrance plays.
-Notice addNotice(const Screen& screen, std::string name, std::string title);
+Notice addNotice(const Screen& screen, std::string name);
 AnimatorState& addEntrance(Animator& animator, const Notice& notice, std::string state);
 
 }  // namespace bingo

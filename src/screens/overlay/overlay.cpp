@@ -12,8 +12,9 @@ constexpr int retryWait = 2;
 constexpr int reconnectionInterval = 10;
 constexpr double knobWatchTime = 41;
 
-constexpr Vec2 feedDotCentre{1806, 1008};
-constexpr Box noNetworkBox{1708, 54, 116, 116};
+// In the strip under the panels, which every screen leaves free.
+constexpr Vec2 feedDotCentre{1806, 1018};
+constexpr Box noNetworkBox{1684, 972, 96, 96};
 
 Image& addFeedDot(const Screen& screen) {
     // A waiting room is trying from the start, so that the overlay's watch also catches a first download that hangs.
@@ -51,7 +52,7 @@ LoadingData& addFeed(const Screen& screen) {
 }
 
 ErrorScreen_Controller& addErrorOverlay(const Screen& screen) {
-    const Notice notice = addNotice(screen, "error overlay", "ATENÇÃO");
+    const Notice notice = addNotice(screen, "error overlay");
     auto& entrance = notice.root->add<Animator>();
     addEntrance(entrance, notice, "shown");
     entrance.enabled = false;
@@ -73,7 +74,7 @@ ErrorScreen_Controller& addErrorOverlay(const Screen& screen) {
 }
 
 ErrorDetection& addWatchdog(const Screen& screen, Label& watched) {
-    const Notice notice = addNotice(screen, "watchdog panel", "ATENÇÃO");
+    const Notice notice = addNotice(screen, "watchdog panel");
     auto& timeline = notice.root->add<Animator>();
 
     auto& watchdog = screen.root.child("watchdog").add<ErrorDetection>();
