@@ -14,6 +14,9 @@ struct Screen {
     bool light;
     // The cloud panel rather than the classic layout.
     bool cloud;
+
+    // For shared pieces on a screen that is a theatre in both layouts.
+    Screen inClassicLook() const { return {number, root, config, light, false}; }
 };
 
 }  // namespace bingo

@@ -88,7 +88,6 @@ TEST(WaitingRoom, WaitsForTheMatchThenOpensTheChestAndTheMatchScreen) {
         ASSERT_TRUE(tv.waitForText("BOA SORTE!", 4));
         tv.advance(1);
         EXPECT_GT(coins->count(), 20U);
-        // Coins are drawn over the curtains, so the last must have fallen before the screen changes.
         ASSERT_TRUE(tv.advanceUntil([&] { return !coins || coins->count() == 0; }, 6));
         EXPECT_EQ(tv.screen(), screen);
         EXPECT_THAT(tv.clipsPlayed(), ElementsAre("super/chest", "super/pop", "super/whistle"));

@@ -87,7 +87,7 @@ void addDigitKeys(Object& table, ReplayTableEvents& events) {
 }
 
 void addFrame(Object& table, ReplayTableEvents& events) {
-    const Plate ring{.radius = 35, .fill = transparent, .border = 10, .keyline = kit::gold};
+    const Plate ring{.radius = 35, .fill = transparent, .border = 11, .keyline = kit::gold};
     events.selectionFieldSizesList = {submitBox.size() + frameReach, keySize + frameReach};
     events.selectionField = addImage(table, Box::around(submitBox.centre(), events.selectionFieldSizesList[0]), ring);
     events.selectionFieldPosition = keypad::submit;

@@ -21,7 +21,7 @@ struct Layout {
     Vec2 sun;
 };
 
-constexpr Layout besideHelp{{130, 140}, {1250, 140, 330, 124}, {1660, 150}};
+constexpr Layout besideHelp{{130, 140}, {1250, 112, 330, 124}, {1660, 130}};
 constexpr Layout alone{{435, 140}, {110, 140, 300, 124}, {1600, 150}};
 
 template <class Fade>
@@ -65,20 +65,14 @@ void addTable(const Screen& screen, Vec2 corner, ReplayTableEvents& events) {
     events.replayTableObject = animator;
 }
 
-void addScenery(const Screen& screen, Vec2 sun) {
-    kit::addLandscape(screen.root, kit::Hour::day, kit::detailOf(screen), sun);
-    addImage(screen.root, {210, 70, 220, 102}, "sky/cloud");
-    addImage(screen.root, {1560, 190, 200, 93}, "sky/cloud");
-    kit::addTheatre(screen.root);
-}
-
 }  // namespace
 
 void buildReplaySelection(const Screen& screen) {
     // Only a television shows the help panel and has a use for the frame from the start.
     const bool remote = screen.root.stage().settings().integer("VEXTA") == 1;
     const Layout& layout = remote ? besideHelp : alone;
-    addScenery(screen, layout.sun);
+    kit::addLandscape(screen.root, kit::Hour::day, kit::detailOf(screen), layout.sun);
+    kit::addTheatre(screen.root);
 
     auto& events = screen.root.add<ReplayTableEvents>();
     addTable(screen, layout.table, events);
@@ -88,7 +82,7 @@ void buildReplaySelection(const Screen& screen) {
 
     screen.root.add<ReplayTimeout>();
     addFeed(screen).replaySelection = events;
-    addErrorOverlay(screen);
+    addErrorOverlay(screen.inClassicLook());
     addWaysOut(screen, layout.back);
     addReplayFadeIn(screen);
 }

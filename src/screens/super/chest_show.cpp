@@ -42,12 +42,12 @@ void addSounds(Object& parent) {
 // The lid lifts a crack and lets the light out.
 void peek(AnimatorState& state, const Chest& chest, Time begin, Time end) {
     state.tween(chest.lid, Move{{}, {0, -26}}, begin, end, ease::swell)
-        .tween(chest.gleam, Fade{0, 1}, begin, begin + 0.05s);
+        .tween(chest.gleam, Fade{0, 1}, begin, end, [](double t) { return std::min(1.0, 3 * ease::swell(t)); });
 }
 
 void stir(AnimatorState& state, const Chest& chest, kit::Detail detail) {
-    peek(state, chest, 1.3s, 1.7s);
-    peek(state, chest, 1.7s, 2.1s);
+    peek(state, chest, 1.2s, 1.7s);
+    peek(state, chest, 1.7s, 2.3s);
     if (detail == kit::Detail::full) state.tween(chest.root, Turn{0, 3.5}, 0.4s, 1.2s, wobble<3>);
 }
 
@@ -86,6 +86,7 @@ void throwLetters(AnimatorState& state, Object& parent) {
         ball.body->sprite = letter.ball;
         ball.number->text = letter.text;
         ball.number->style.size = 100;
+        ball.root->drawOrder = lettersDrawOrder;
         ball.root->active = false;
         const Time end = begin + 0.6s;
         state.show(ball.root, begin)
@@ -110,11 +111,14 @@ void wishLuck(AnimatorState& state, Object& parent) {
 void celebrate(AnimatorState& state, Object& parent, kit::Detail detail) {
     auto& confetti = parent.add<SuperSorteio_ParticlesController>();
     confetti.confetti_01 = kit::addParticles(parent, Box::around(mouth, {420, 40}), kit::confettiBurst(detail));
-    confetti.confetti_02 = kit::addParticles(parent, kit::aboveScreen, kit::confettiRain(detail));
+    Emitter rain = kit::confettiRain(detail);
+    rain.burst *= 3;
+    rain.speed.high *= 1.6;
+    confetti.confetti_02 = kit::addParticles(parent, kit::aboveScreen, rain);
     addSounds(parent);
     state.at(0.3s, parent.add<SuperSorteio_AudioFunctions>(), &SuperSorteio_AudioFunctions::PlayChestSound)
         .at(burst + 0.1s, confetti, &SuperSorteio_ParticlesController::shootParticles_01)
-        .at(burst + 1.5s, confetti, &SuperSorteio_ParticlesController::shootParticles_02)
+        .at(burst + 1.2s, confetti, &SuperSorteio_ParticlesController::shootParticles_02)
         .at(burst + 1.9s, confetti, &SuperSorteio_ParticlesController::Whistle_02);
 }
 
@@ -122,10 +126,10 @@ Particles& spoutCoins(AnimatorState& state, Object& parent, SuperSorteio_ChooseS
     // The feed sets the rate and ends the looping, so only `most` keeps their number down.
     Emitter fountain = kit::coinFountain(detail);
     fountain.duration = chestShowLength.count();
-    fountain.lifetime = {1.2, 2};
-    fountain.speed = {650, 1200};
-    fountain.direction = {-50, 50};
-    fountain.gravity = 1500;
+    fountain.lifetime = {1.1, 1.9};
+    fountain.speed = {750, 1400};
+    fountain.direction = {-62, 62};
+    fountain.gravity = 1800;
     fountain.fade = 0.15;
     Particles& coins = kit::addParticles(parent, Box::around(mouth, {400, 30}), fountain);
     state.at(burst + 0.1s, coins, &Particles::play)

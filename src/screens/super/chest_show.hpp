@@ -12,6 +12,9 @@ struct ChestShow {
     Ref<Particles> coins;
 };
 
+// The chest's lettered balls stay readable over the coins, which the feed raises to 5.
+inline constexpr int lettersDrawOrder = 6;
+
 // From "NextAnim" 1 until the last coin is on its way down.
 inline constexpr Time chestShowLength = 5.4s;
 

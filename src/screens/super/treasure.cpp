@@ -21,7 +21,8 @@ Chest addChest(Object& parent, Vec2 feet, double scale) {
     piece(root, "super/chest-body", -296, 300);
 
     Object& gleam = addPivot(root, rim);
-    addImage(gleam, Box::around({0, -14 * scale}, Vec2{596, 34} * scale), kit::bar(rgb(0xFFF6C0), 4));
+    kit::addGlow(gleam, Box::around({0, -12 * scale}, Vec2{1000, 190} * scale), rgb(0xFFF0A0));
+    addImage(gleam, Box::around({0, -14 * scale}, Vec2{596, 34} * scale), kit::bar({kit::gold, white, kit::gold}, 4));
     Object& lid = addPivot(root, rim);
     piece(lid, "super/chest-lid", -208, 260);
 

@@ -20,6 +20,7 @@ void addHall(Object& root, kit::Detail detail) {
 // They look like those that the lobby has closed and the match screen will open, so neither change of screen shows.
 Animator& addRoomCurtains(const Screen& screen, SuperSorteio_ChooseScene& chooser) {
     const kit::Curtains curtains = kit::addCurtains(screen.root, kit::lookOf(screen));
+    curtains.root->drawOrder = lettersDrawOrder + 1;
     auto& animator = curtains.root->add<Animator>();
     animator.state("closed").when("NextAnim", SuperSorteio_CortinaController::opening, "opening");
     kit::openCurtains(animator.state("opening"), curtains).whenDone("NextAnim", 2, "finale");
@@ -44,7 +45,7 @@ void buildWaitingRoom(const Screen& screen) {
     feed.superSorteio_bau_Animator = chest.animator;
     feed.superSorteio_Coins = chest.coins;
     feed.superSorteio_Cortina = addRoomCurtains(screen, chooser);
-    addErrorOverlay(screen);
+    addErrorOverlay(screen.inClassicLook());
 }
 
 }  // namespace bingo
