@@ -209,7 +209,7 @@ TEST(Form, ArrowsAndSubmitAloneAreEnough) {
 
 TEST(Form, TouchAloneIsEnough) {
     Journey tv(withForm());
-    constexpr Vec2 downArrow{960, 858};
+    constexpr Vec2 downArrow{960, 854};
     tv.touch(downArrow);
     touch(tv, {"Angola", "s", "u", "l"});
     touchButton(tv, "OK");

@@ -12,7 +12,7 @@ namespace {
 using kit::Arrow;
 
 constexpr Box formCard{96, 210, 720, 660};
-constexpr Box keyboardBox{846, 330, 978, 420};
+constexpr Box keyboardBox{846, 210, 978, 660};
 
 void addFlagPile(Object& window, FlagsContainer& picker) {
     // The picker lowers the pile for each further country. Turned upside down, with each flag turned back, the pile
@@ -37,7 +37,7 @@ void addFlagPile(Object& window, FlagsContainer& picker) {
 void addArrowButton(Object& parent, Vec2 centre, Key key) {
     const auto press = [&stage = parent.stage(), key] { stage.post({key}); };
     const kit::TouchButton button =
-        kit::addButton(parent, Box::around(centre, {220, 96}), "", press, {kit::ButtonColor::blue});
+        kit::addButton(parent, Box::around(centre, {220, 88}), "", press, {kit::ButtonColor::blue});
     button.button->selectedByPress = false;
     Object& cap = *button.caption->object().parent();
     addImage(cap, Box::around(cap.area().centre(), {52, 52}), "icon/arrow").object().rotation =
@@ -45,7 +45,7 @@ void addArrowButton(Object& parent, Vec2 centre, Key key) {
 }
 
 void addCountryPicker(Object& root) {
-    constexpr Box windowBox = Box::around({960, 544}, {600, 440});
+    constexpr Box windowBox = Box::around({960, 540}, {600, 440});
     Object& page = root.child("country picker");
     auto& picker = page.add<FlagsContainer>();
     picker.scrollSpeed = 4;
@@ -56,19 +56,20 @@ void addCountryPicker(Object& root) {
     window.add<Button>([&picker] { picker.PressFlagButton(); });
     addFlagPile(window, picker);
     picker.countrySelectorBorder = addSelectorFrame(page, windowBox);
-    addArrowButton(page, {960, 222}, Key::up);
-    addArrowButton(page, {960, 858}, Key::down);
-    addHintBar(page, {{{Arrow::up, Arrow::down}, "Escolher"}, {{"OK"}, "Confirmar ou toque na bandeira"}});
+    addArrowButton(page, {960, 226}, Key::up);
+    addArrowButton(page, {960, 854}, Key::down);
+    addHintBar(page, {{{Arrow::up, Arrow::down}, "Escolher"}, {{"OK"}, "Confirmar (ou toque na bandeira)"}});
 }
 
 // What fills the keyboard's place while no field is being edited.
 void addBalls(Object& page) {
     Object& group = page.child("balls", keyboardBox);
-    kit::addBall(group, {60, 150, 200, 200}, 7);
-    kit::addBall(group, {718, 150, 200, 200}, 82);
-    kit::addBall(group, {190, 70, 260, 260}, 33);
-    kit::addBall(group, {528, 70, 260, 260}, 68);
-    kit::addBall(group, {329, 60, 320, 320}, 49);
+    kit::addGlow(group, Box::around({489, 330}, {640, 640}), kit::skyEdge.withAlpha(0.4));
+    kit::addBall(group, {110, 70, 190, 190}, 7);
+    kit::addBall(group, {720, 420, 190, 190}, 82);
+    kit::addBall(group, {130, 360, 230, 230}, 33);
+    kit::addBall(group, {630, 70, 240, 240}, 68);
+    kit::addBall(group, {319, 160, 340, 340}, 49);
 }
 
 Toggle& addLightToggle(Object& card, MTranslation_FirstTimeConfig& messages) {
@@ -99,7 +100,7 @@ MTranslation_FirstTimeConfig& addMessages(Object& root, Object& card) {
 InputField& addCaptionedField(Object& card, Object& page, const Box& box, std::string caption, Keys keys) {
     addLabel(card, {box.x, box.y - 56, box.w, 44}, std::move(caption),
              kit::captionText(30, kit::paleBlue, Align::left));
-    return addField(card, box, keys, page, keyboardBox);
+    return addField(card, box, keys, {page, keyboardBox, keys == Keys::word ? "Código do servidor" : "Número do PDV"});
 }
 
 // Choosing a field empties it and opens its keyboard; the keyboard's OK leads on to the next control.
@@ -136,7 +137,11 @@ Button& addGoButton(Object& card, GoButtonConfig& go, const std::function<void()
         go.GoButtonPressed();
         if (go.cortinas->integer("NextAnim") == 0) pointOutRule();
     };
-    Button& button = *kit::addButton(card, {36, 530, 648, 100}, "Começar", press, {kit::ButtonColor::green}).button;
+    // What keeps its place until there is a venue id.
+    constexpr Box box{36, 530, 648, 100};
+    addImage(card, box.inset(2), Plate{.radius = 22, .fill = nightBlue, .border = 2, .edge = dimEdge});
+    addLabel(card, box, "Preencha os dois campos", kit::bodyText(32, kit::dustyBlue));
+    Button& button = *kit::addButton(card, box, "Começar", press, {kit::ButtonColor::green}).button;
     button.takesSubmit = true;
     button.interactable = false;
     button.object().active = false;
@@ -170,7 +175,7 @@ void addForm(Object& root) {
     form.getBarId = addCaptionedField(card, page, {450, 204, 230, 84}, "PDV", Keys::number);
     const auto pointOutRule =
         addRule(card, {30, 310, 660, 80},
-                "Servidor: 2 ou mais letras, números ou hífens.\nPDV: só algarismos, até 2147483647.", 27);
+                "Servidor: 2 ou mais letras, números ou hífens.\nPDV: só algarismos, até 9 dígitos.", 27);
     wireFields(form, pointOutRule);
 
     Toggle& toggle = addLightToggle(card, addMessages(root, card));

@@ -7,7 +7,7 @@ constexpr double keyHeight = 60;
 
 // Near enough to centre the bar; a caption that turns out wider shrinks.
 double hintWidth(const Hint& hint) {
-    double width = 24 + 20.0 * static_cast<double>(hint.caption.size());
+    double width = 24 + 18.5 * static_cast<double>(hint.caption.size());
     for (const kit::KeyLegend& key : hint.keys) {
         const auto* word = std::get_if<std::string>(&key);
         width += 52 + 23.0 * static_cast<double>(word ? word->size() : 1);

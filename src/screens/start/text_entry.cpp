@@ -27,17 +27,22 @@ void addKey(OnScreenKeyboard& keyboard, Object& sheet, const Box& box, char sign
         keyboard.addOkKey(*kit::addButton(sheet, box, "OK", {}, {kit::ButtonColor::yellow}).button);
     } else {
         const std::string character(1, sign);
-        keyboard.addCharacterKey(*kit::addButton(sheet, box, character, {}, {kit::ButtonColor::blue}).button,
-                                 character);
+        const kit::ButtonStyle style{.color = kit::ButtonColor::blue, .textSize = 48};
+        keyboard.addCharacterKey(*kit::addButton(sheet, box, character, {}, style).button, character);
     }
 }
 
-void addKeyboard(Object& parent, const Box& box, InputField& field, const Layout& layout) {
+void addKeyboard(const KeyboardPlace& place, InputField& field, const Layout& layout) {
     constexpr double gap = 16;
-    Object& sheet = addCard(parent, box);
-    auto& keyboard = parent.add<OnScreenKeyboard>(field, sheet);
+    constexpr double titleHeight = 110;
+    Object& sheet = addCard(place.parent, place.box);
+    auto& keyboard = place.parent.add<OnScreenKeyboard>(field, sheet);
 
-    const Box grid = sheet.area().inset(26 - gap / 2);
+    Box grid = sheet.area().inset(26 - gap / 2);
+    if (!place.title.empty()) {
+        addLabel(sheet, {grid.x, grid.y, grid.w, titleHeight}, place.title, kit::headingText(48, kit::Look::cloud));
+        grid = {grid.x, grid.y + titleHeight, grid.w, grid.h - titleHeight};
+    }
     const double width = grid.w / static_cast<double>(layout.rows.front().size());
     const double height = std::round(grid.h / static_cast<double>(layout.rows.size()));
     double top = grid.y;
@@ -54,7 +59,7 @@ void addKeyboard(Object& parent, const Box& box, InputField& field, const Layout
 
 }  // namespace
 
-InputField& addField(Object& parent, const Box& box, Keys keys, Object& keyboardParent, const Box& keyboardBox) {
+InputField& addField(Object& parent, const Box& box, Keys keys, const KeyboardPlace& keyboard) {
     constexpr double radius = 20;
     const Layout& layout = keys == Keys::word ? wordLayout : numberLayout;
     Object& well = parent.child("field", box);
@@ -66,7 +71,7 @@ InputField& addField(Object& parent, const Box& box, Keys keys, Object& keyboard
     auto& field = well.add<InputField>(addLabel(well, well.area().inset(20, 0), "", style));
     field.focusMark = focus;
     field.limit = layout.longestText;
-    addKeyboard(keyboardParent, keyboardBox, field, layout);
+    addKeyboard(keyboard, field, layout);
     return field;
 }
 

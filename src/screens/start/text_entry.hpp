@@ -10,8 +10,13 @@ namespace bingo::startup {
 
 enum class Keys { word, number };
 
-// A field, and its keyboard in a box of `keyboardParent`.
-InputField& addField(Object& parent, const Box& box, Keys keys, Object& keyboardParent, const Box& keyboardBox);
+struct KeyboardPlace {
+    Object& parent;
+    Box box;
+    std::string title = {};
+};
+
+InputField& addField(Object& parent, const Box& box, Keys keys, const KeyboardPlace& keyboard);
 
 // A line on what is accepted. Calling the result shakes the line and turns it gold for a moment.
 std::function<void()> addRule(Object& parent, const Box& box, std::string rule, double textSize);

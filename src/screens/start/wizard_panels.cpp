@@ -124,7 +124,7 @@ EntryPanel addEntryPanel(const Page& page, Keys keys, double width, std::string 
     constexpr double nextWidth = 260;
     const double left = 960 - width / 2;
     InputField& field =
-        addField(page.body, {left + 7, 320, width - nextWidth - 34, 92}, keys, page.body, {left, 490, width, 408});
+        addField(page.body, {left + 7, 320, width - nextWidth - 34, 92}, keys, {page.body, {left, 494, width, 404}});
     field.interactable = false;
     Button& next = *kit::addButton(page.body, {left + width - nextWidth, 316, nextWidth, 100}, "Avançar", {},
                                    {.color = kit::ButtonColor::green, .textSize = 44})
@@ -170,18 +170,18 @@ CountryPanel addCountryPanel(Object& parent) {
     const Box box = Box::around({960, leftCard.centre().y}, leftCard.size());
     auto& card = addChoice(page.body, box, brazil).add<Button>();
     addSelectorFrame(page.body, box);
-    addHintBar(page.root, {{{"OK"}, "Confirmar ou toque na bandeira"}});
+    addHintBar(page.root, {{{"OK"}, "Confirmar (ou toque na bandeira)"}});
     return {page.root, card};
 }
 
 EntryPanel addServerPanel(Object& parent) {
     return addEntryPanel(addPage(parent, 2, "Digite o código do servidor"), Keys::word, 1220,
-                         "Pelo menos 2 caracteres: letras sem acento, números ou hífen. Use 00 para o principal.");
+                         "Duas ou mais letras sem acento, números ou hífens. O principal é 00.");
 }
 
 EntryPanel addVenuePanel(Object& parent) {
     return addEntryPanel(addPage(parent, 3, "Digite o número do PDV"), Keys::number, 780,
-                         "O número do seu ponto de venda: só algarismos, até 2147483647.");
+                         "O número do seu ponto de venda: só algarismos, até 9 dígitos.");
 }
 
 OptionPanel addInterfacePanel(Object& parent) {
