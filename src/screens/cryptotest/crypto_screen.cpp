@@ -16,7 +16,8 @@ Label& addResultPanel(Object& root, const Box& box, std::string title, std::stri
     panel.title->style.size = 28;
     TextStyle style = kit::bodyText(24, white, Align::left);
     style.lineHeight = 1.04;
-    return addLabel(*panel.root, panel.body.inset(16, 6), std::move(promise), style);
+    style.verticalAlign = VerticalAlign::top;
+    return addLabel(*panel.root, panel.body.inset(16, 22), std::move(promise), style);
 }
 
 void addHints(Object& root) {
