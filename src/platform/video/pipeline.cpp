@@ -1,0 +1,215 @@
+#include "platform/video/pipeline.hpp"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <fmt/core.h>
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+
+#include "platform/video/frame_scaler.hpp"
+
+namespace bingo::platform {
+namespace {
+
+constexpr int longestSide = 4096;
+// How soon the thread notices what the frame loop wants.
+constexpr GstClockTime betweenLooks = 10 * GST_MSECOND;
+// Sound is handed over this much early, which is about what the soundtrack and the mixer hold back.
+constexpr GstClockTimeDiff soundLead = 70 * GST_MSECOND;
+
+// The answers to decodebin's "autoplug-select", for which GStreamer installs no header.
+enum class Choice : int { use = 0, skip = 2 };
+
+struct Release {
+    void operator()(GstElement* element) const { gst_object_unref(element); }
+    void operator()(GstPad* pad) const { gst_object_unref(pad); }
+    void operator()(GstBus* bus) const { gst_object_unref(bus); }
+    void operator()(GstCaps* caps) const { gst_caps_unref(caps); }
+    void operator()(GstSample* sample) const { gst_sample_unref(sample); }
+    void operator()(GstMessage* message) const { gst_message_unref(message); }
+    void operator()(GError* error) const { g_error_free(error); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, Release>;
+
+void throwIfSet(GError* error) {
+    if (const Owned<GError> owned{error}) throw std::runtime_error(owned->message);
+}
+
+Owned<GstElement> parse(const std::string& description) {
+    GError* error = nullptr;
+    GstElement* bin = gst_parse_bin_from_description_full(description.c_str(), false, nullptr,
+                                                          GST_PARSE_FLAG_FATAL_ERRORS, &error);
+    throwIfSet(error);
+    return Owned<GstElement>(GST_ELEMENT(gst_object_ref_sink(bin)));
+}
+
+Owned<GstElement> child(GstElement& bin, const char* name) {
+    return Owned<GstElement>(gst_bin_get_by_name(GST_BIN(&bin), name));
+}
+
+int side(const GstCaps& caps, const char* name) {
+    int pixels = 0;
+    if (gst_caps_get_size(&caps) > 0) gst_structure_get_int(gst_caps_get_structure(&caps, 0), name, &pixels);
+    return pixels;
+}
+
+// The file is read as MP4 whatever it holds, so it cannot pose as a playlist; and nothing here follows the addresses
+// in a reference movie, which the demuxer only announces. Sound leaves through our mixer and needs no device.
+class Pipeline {
+public:
+    Pipeline(const std::filesystem::path& file, Showing& showing, Soundtrack& soundtrack)
+        : showing_(showing), soundtrack_(soundtrack) {
+        const Owned<GstElement> source = parse("filesrc name=file ! decodebin name=decoder sink-caps=video/quicktime");
+        gst_bin_add(GST_BIN(pipeline_.get()), source.get());
+        g_object_set(child(*source, "file").get(), "location", file.c_str(), nullptr);
+        const Owned<GstElement> decoder = child(*source, "decoder");
+        g_signal_connect(decoder.get(), "autoplug-select", G_CALLBACK(&chooseElement), nullptr);
+        g_signal_connect(decoder.get(), "pad-added", G_CALLBACK(&attachTrack), this);
+        receive(*pictures_, &takePicture);
+        receive(*sound_, &takeSound);
+    }
+
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    ~Pipeline() {
+        for (GstElement* bin : {pipeline_.get(), pictures_.get(), sound_.get()}) {
+            gst_element_set_state(bin, GST_STATE_NULL);
+        }
+    }
+
+    void run() {
+        const Owned<GstBus> bus(gst_element_get_bus(pipeline_.get()));
+        // A failure to start comes as a message like any other.
+        gst_element_set_state(pipeline_.get(), GST_STATE_PAUSED);
+        bool playing = false;
+        while (!showing_.closed) {
+            if (const Owned<GstMessage> message{gst_bus_timed_pop(bus.get(), betweenLooks)}) handle(*message);
+            if (playing || !askedToPlay()) continue;
+            gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING);
+            playing = true;
+        }
+    }
+
+private:
+    bool askedToPlay() {
+        const std::lock_guard lock(showing_.mutex);
+        return !showing_.picture.pixels.empty();
+    }
+
+    void handle(GstMessage& message) {
+        if (message.type == GST_MESSAGE_ERROR) {
+            GError* error = nullptr;
+            gst_message_parse_error(&message, &error, nullptr);
+            throwIfSet(error);
+        }
+        if (message.type == GST_MESSAGE_ASYNC_DONE && !prepared_) becomeReady();
+        if (message.type == GST_MESSAGE_EOS) startOver();
+    }
+
+    void becomeReady() {
+        const Owned<GstSample> first(gst_app_sink_try_pull_preroll(GST_APP_SINK(child(*pictures_, "out").get()), 0));
+        if (!first) throw std::runtime_error("the file holds no picture that can be shown");
+        const GstCaps& caps = *gst_sample_get_caps(first.get());
+        const std::lock_guard lock(showing_.mutex);
+        showing_.status.width = side(caps, "width");
+        showing_.status.height = side(caps, "height");
+        showing_.status.ready = prepared_ = true;
+    }
+
+    void startOver() {
+        if (!gst_element_seek_simple(pipeline_.get(), GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, 0)) {
+            throw std::runtime_error("the video cannot start over");
+        }
+        const std::lock_guard lock(showing_.mutex);
+        ++showing_.status.ends;
+    }
+
+    void receive(GstElement& branch, GstFlowReturn (*take)(GstAppSink*, void*)) {
+        GstAppSinkCallbacks callbacks{};
+        callbacks.new_sample = take;
+        gst_app_sink_set_callbacks(GST_APP_SINK(child(branch, "out").get()), &callbacks, this, nullptr);
+    }
+
+    // The rest runs on GStreamer's threads.
+
+    static Choice chooseElement(GstElement* /*decoder*/, GstPad* /*pad*/, GstCaps* caps, GstElementFactory* factory,
+                                void* /*unused*/) {
+        const bool otherContainer = gst_element_factory_list_is_type(factory, GST_ELEMENT_FACTORY_TYPE_DEMUXER) &&
+                                    std::string_view(GST_OBJECT_NAME(factory)) != "qtdemux";
+        const bool absurd = side(*caps, "width") > longestSide || side(*caps, "height") > longestSide;
+        return otherContainer || absurd ? Choice::skip : Choice::use;
+    }
+
+    // A branch joins only when the file has a track for it, since an idle one would keep the whole from getting ready.
+    static void attachTrack(GstElement* decoder, GstPad* track, Pipeline* self) {
+        const Owned<GstCaps> caps(gst_pad_query_caps(track, nullptr));
+        if (gst_caps_get_size(caps.get()) == 0) return;
+        const std::string_view kind = gst_structure_get_name(gst_caps_get_structure(caps.get(), 0));
+        if (kind != "video/x-raw" && kind != "audio/x-raw") return;
+        GstElement* branch = kind == "video/x-raw" ? self->pictures_.get() : self->sound_.get();
+        if (GST_OBJECT_PARENT(branch)) return;
+
+        gst_bin_add(GST_BIN(GST_OBJECT_PARENT(decoder)), branch);
+        gst_element_sync_state_with_parent(branch);
+        const Owned<GstPad> entry(gst_element_get_static_pad(child(*branch, "in").get(), "sink"));
+        gst_pad_link_maybe_ghosting(track, entry.get());
+    }
+
+    static GstFlowReturn takePicture(GstAppSink* sink, void* pipeline) {
+        Pipeline& self = *static_cast<Pipeline*>(pipeline);
+        const Owned<GstSample> sample(gst_app_sink_pull_sample(sink));
+        if (!sample) return GST_FLOW_OK;
+        Bitmap& shared = self.showing_.picture;
+        Bitmap& next = self.nextPicture_;
+        std::unique_lock lock(self.showing_.mutex);
+        if (next.width != shared.width || next.height != shared.height) next = Bitmap(shared.width, shared.height);
+
+        // The frame loop must not wait for the scaling.
+        lock.unlock();
+        if (!self.scaler_.scale(*sample, next)) return GST_FLOW_ERROR;
+        lock.lock();
+        if (next.width != shared.width || next.height != shared.height) return GST_FLOW_OK;
+        shared.pixels.swap(next.pixels);
+        ++shared.revision;
+        return GST_FLOW_OK;
+    }
+
+    static GstFlowReturn takeSound(GstAppSink* sink, void* pipeline) {
+        const Owned<GstSample> sample(gst_app_sink_pull_sample(sink));
+        GstMapInfo mapped;
+        if (!sample || !gst_buffer_map(gst_sample_get_buffer(sample.get()), &mapped, GST_MAP_READ)) return GST_FLOW_OK;
+        static_cast<Pipeline*>(pipeline)->soundtrack_.push(
+            {reinterpret_cast<const std::int16_t*>(mapped.data), mapped.size / sizeof(std::int16_t)});
+        gst_buffer_unmap(gst_sample_get_buffer(sample.get()), &mapped);
+        return GST_FLOW_OK;
+    }
+
+    Showing& showing_;
+    Soundtrack& soundtrack_;
+    bool prepared_ = false;
+    FrameScaler scaler_;
+    Bitmap nextPicture_;
+    Owned<GstElement> pipeline_{GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr)))};
+    // videoflip sets upright what a phone has filmed on its side. With qos a slow box skips pictures and keeps time.
+    Owned<GstElement> pictures_ = parse(
+        "videoconvert name=in ! videoflip video-direction=auto ! queue max-size-buffers=2 ! "
+        "appsink name=out caps=video/x-raw qos=true enable-last-sample=false");
+    Owned<GstElement> sound_ = parse(
+        fmt::format("audioconvert name=in ! audioresample ! audio/x-raw,format={},layout=interleaved,rate={},channels={} "
+                    "! appsink name=out ts-offset={} enable-last-sample=false",
+                    G_BYTE_ORDER == G_LITTLE_ENDIAN ? "S16LE" : "S16BE", sampleRate, soundChannels, -soundLead));
+};
+
+}  // namespace
+
+void runPipeline(const std::filesystem::path& file, Showing& showing, Soundtrack& soundtrack) {
+    GError* error = nullptr;
+    gst_init_check(nullptr, nullptr, &error);
+    throwIfSet(error);
+    Pipeline(file, showing, soundtrack).run();
+}
+
+}  // namespace bingo::platform
