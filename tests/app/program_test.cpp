@@ -1,0 +1,75 @@
+// The real programs, run as a technician or a service manager runs them.
+#include <algorithm>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "standin/http_front.hpp"
+#include "support/virtual_display.hpp"
+
+namespace bingo {
+namespace {
+
+using test::builtProgram;
+using test::ChildProcess;
+using testing::HasSubstr;
+
+TEST(Program, AnswersOrRefusesWithoutOpeningAWindow) {
+    const test::TempFolder folder;
+    const std::string bad = folder.write("bad.toml", "[server]\n\"tv\\nhost\" = \"tv\"\n");
+    const struct {
+        std::vector<std::string> command;
+        int status;
+        std::string says;
+    } cases[] = {
+        {{"--version"}, 0, "bingo-tv 1."},
+        {{"--fullscreen"}, 2, "--fullscreen"},
+        {{"--config"}, 2, "--config"},
+        {{"--config", "/no/such.toml"}, 2, "/no/such.toml"},
+        {{"--config", bad}, 2, "bad.toml:2: unknown key server.tv host"},
+        {{"--data-dir", bad}, 2, "--data-dir"},
+    };
+    for (auto [command, status, says] : cases) {
+        command.insert(command.begin(), builtProgram("bingo-tv"));
+        ChildProcess program(command, {"SDL_VIDEODRIVER=none"});
+        EXPECT_EQ(program.wait(), status) << says;
+        EXPECT_THAT(program.output(), HasSubstr(says));
+        EXPECT_EQ(std::ranges::count(program.output(), '\n'), 1) << program.output();
+    }
+}
+
+class InARealWindow : public testing::Test {
+protected:
+    test::VirtualDisplay display;
+    test::TempFolder folder;
+    standin::Server server{standin::Options()};
+    standin::HttpFront front{server};
+    std::string config =
+        folder.write("bingo.toml", fmt::format("server.top_level_label = \"localhost:{}\"", front.port()));
+};
+
+TEST_F(InARealWindow, TheTelevisionOpensItsLobbyAndQuitsOnTheBackKey) {
+    folder.write("settings.toml", "SVCODE = '00'\nSVBD = 25\nFLAG = 1\nVEXTA = 1\nVER = 1\nGRAPH = 1\n");
+    ChildProcess program({builtProgram("bingo-tv"), "--config", config, "--data-dir", folder.path()},
+                         display.environment());
+    ASSERT_TRUE(program.waitForOutput("screen 0\nscreen 1\n")) << program.output();
+    // The pictures are cached once the lobby's document, which announces them, has come through.
+    EXPECT_TRUE(test::eventually([&] { return std::filesystem::exists(folder.path() / "pictures"); }));
+    display.press("Escape");
+    EXPECT_EQ(program.wait(), 0) << program.output();
+}
+
+TEST_F(InARealWindow, ThePhoneSetsItselfUpWithoutSoundAndEndsCleanlyOnASignal) {
+    std::vector<std::string> environment = display.environment();
+    environment.insert(environment.end(), {"XDG_DATA_HOME=" + folder.path().string(), "SDL_AUDIODRIVER=none"});
+    for (const int signal : {SIGTERM, SIGINT}) {
+        ChildProcess program({builtProgram("bingo-phone"), "--config", config, "--windowed"}, environment);
+        ASSERT_TRUE(program.waitForOutput("screen 1\n")) << program.output();
+        program.signal(signal);
+        EXPECT_EQ(program.wait(), 0) << program.output();
+        EXPECT_THAT(folder.read("bingo-phone/settings.toml"), testing::ContainsRegex("CID = \"[0-9a-f]{16}\""));
+    }
+}
+
+}  // namespace
+}  // namespace bingo
