@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -61,8 +62,7 @@ void show(const Program& program, const Options& options, const Config& config, 
     platform::ImageDecoder pictures;
     platform::Mixer mixer(assets / "sound", console);
     platform::VideoFiles video(files, mixer.soundtrack());
-    const Config::Server& server = config.server;
-    platform::Machine machine(fmt::format("http://{}.{}.{}/", server.leadingLabel, server.tvHost, server.topLevelLabel));
+    platform::Machine machine(serverAddress(config.server, Host::television, "00", "").value_or(""));
 
     Stage stage({console, settings, files, http, pictures, mixer, video, machine}, program.screens(config),
                 std::random_device()());

@@ -56,7 +56,8 @@ public:
 
 private:
     static int noticeLoss(void* self, SDL_Event* event) {
-        if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture) static_cast<Output*>(self)->lost_ = true;
+        if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture)
+            static_cast<Output*>(self)->lost_ = true;
         return 0;
     }
 

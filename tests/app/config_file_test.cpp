@@ -16,8 +16,8 @@ Config read(const std::string& text) {
 
 auto valuesOf(const Config& config) {
     const Config::Server& server = config.server;
-    return std::tuple(server.leadingLabel, server.topLevelLabel, server.tvHost, server.phoneHost, server.replayHost,
-                      server.matchVersion, server.lobbyVersion, config.start, config.moneySymbol,
+    return std::tuple(server.leadingLabel, server.topLevelLabel, server.mainLinkTV, server.mainLinkCel,
+                      server.replayHost, server.matchVersion, server.lobbyVersion, config.start, config.moneySymbol,
                       config.phone.serverWord, config.phone.venueId, config.phone.country,
                       config.cryptoTest.digestPassword, config.cryptoTest.plainPassword);
 }
@@ -28,8 +28,8 @@ TEST(ConfigFile, EveryKeyReachesItsOwnField) {
         device = { setup = "form", money_symbol = "R$" }
         phone = { server_word = "sul", venue_id = 77, country = 3 }
         cryptotest = { digest_password = "x", plain_password = "y" })");
-    EXPECT_EQ(valuesOf(config),
-              std::tuple("a", "com.br:81", "c", "d", "e", "2.1", "", Config::Start::form, "R$", "sul", 77, 3, "x", "y"));
+    EXPECT_EQ(valuesOf(config), std::tuple("a", "com.br:81", "c", "d", "e", "2.1", "", Config::Start::form, "R$", "sul",
+                                           77, 3, "x", "y"));
 }
 
 TEST(ConfigFile, AnEmptyFileAndTheExampleGiveTheDefaults) {
@@ -55,9 +55,8 @@ TEST(ConfigFile, AMistakeIsNamedWithItsLine) {
         {"[phone]\ncountry = true", "phone.country"},
     };
     for (const auto& mistake : cases) {
-        EXPECT_THAT([&] { read(mistake.first); },
-                    testing::ThrowsMessage<std::runtime_error>(
-                        AllOf(HasSubstr("bingo.toml:2: "), HasSubstr(mistake.second))))
+        EXPECT_THAT([&] { read(mistake.first); }, testing::ThrowsMessage<std::runtime_error>(
+                                                      AllOf(HasSubstr("bingo.toml:2: "), HasSubstr(mistake.second))))
             << mistake.first;
     }
 }

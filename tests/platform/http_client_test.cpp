@@ -80,8 +80,8 @@ TEST(HttpClient, ReportsEveryWayOfFailingAndGivesNoBody) {
         {"to-file", redirect(fileUrl)},
     });
     std::vector<std::string> urls{closedPort, fileUrl, "http://", "http://a b/"};
-    for (const char* path : {"400", "401", "503", "short", "short-chunks", "short-headers", "not-http", "nothing",
-                             "circle", "to-file"}) {
+    for (const char* path :
+         {"400", "401", "503", "short", "short-chunks", "short-headers", "not-http", "nothing", "circle", "to-file"}) {
         urls.push_back(server.url(path));
     }
     for (const std::string& url : urls) {

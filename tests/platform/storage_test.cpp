@@ -112,8 +112,8 @@ TEST_F(Storage, SettingsComeBackAsTheyWereStored) {
 }
 
 TEST_F(Storage, ADamagedStoreIsSetAsideReportedAndReadAsEmpty) {
-    for (const std::string& damage : std::vector<std::string>{
-             "SVCODE = \"0", std::string(40, '\0'), "CID = \"\xFF\"", "SVBD = 99999999999", "SVBD = 2.0", "[table]"}) {
+    for (const std::string& damage : std::vector<std::string>{"SVCODE = \"0", std::string(40, '\0'), "CID = \"\xFF\"",
+                                                              "SVBD = 99999999999", "SVBD = 2.0", "[table]"}) {
         console.failures.clear();
         folder.write("settings.toml", "FLAG = 1\n" + damage);
         EXPECT_THAT(StoredSettings(files, console).values(), IsEmpty()) << damage;

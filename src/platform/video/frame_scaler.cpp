@@ -18,9 +18,9 @@ bool FrameScaler::scale(GstSample& sample, Bitmap& target) {
     if (!converter_ || !gst_video_info_is_equal(&from, &from_) || !gst_video_info_is_equal(&to, &to_)) {
         from_ = from;
         to_ = to;
-        GstStructure* method = gst_structure_new("converter", GST_VIDEO_CONVERTER_OPT_RESAMPLER_METHOD,
-                                                 GST_TYPE_VIDEO_RESAMPLER_METHOD, GST_VIDEO_RESAMPLER_METHOD_LINEAR,
-                                                 nullptr);
+        GstStructure* method =
+            gst_structure_new("converter", GST_VIDEO_CONVERTER_OPT_RESAMPLER_METHOD, GST_TYPE_VIDEO_RESAMPLER_METHOD,
+                              GST_VIDEO_RESAMPLER_METHOD_LINEAR, nullptr);
         converter_.reset(gst_video_converter_new(&from, &to, method));
     }
 

@@ -39,8 +39,8 @@ void throwIfSet(GError* error) {
 
 Owned<GstElement> parse(const std::string& description) {
     GError* error = nullptr;
-    GstElement* bin = gst_parse_bin_from_description_full(description.c_str(), false, nullptr,
-                                                          GST_PARSE_FLAG_FATAL_ERRORS, &error);
+    GstElement* bin =
+        gst_parse_bin_from_description_full(description.c_str(), false, nullptr, GST_PARSE_FLAG_FATAL_ERRORS, &error);
     throwIfSet(error);
     return Owned<GstElement>(GST_ELEMENT(gst_object_ref_sink(bin)));
 }
@@ -197,10 +197,10 @@ private:
     Owned<GstElement> pictures_ = parse(
         "videoconvert name=in ! videoflip video-direction=auto ! queue max-size-buffers=2 ! "
         "appsink name=out caps=video/x-raw qos=true enable-last-sample=false");
-    Owned<GstElement> sound_ = parse(
-        fmt::format("audioconvert name=in ! audioresample ! audio/x-raw,format={},layout=interleaved,rate={},channels={} "
-                    "! appsink name=out ts-offset={} enable-last-sample=false",
-                    G_BYTE_ORDER == G_LITTLE_ENDIAN ? "S16LE" : "S16BE", sampleRate, soundChannels, -soundLead));
+    Owned<GstElement> sound_ = parse(fmt::format(
+        "audioconvert name=in ! audioresample ! audio/x-raw,format={},layout=interleaved,rate={},channels={} "
+        "! appsink name=out ts-offset={} enable-last-sample=false",
+        G_BYTE_ORDER == G_LITTLE_ENDIAN ? "S16LE" : "S16BE", sampleRate, soundChannels, -soundLead));
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/video/video_files.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include <malloc.h>
 
