@@ -74,6 +74,8 @@ public:
         }
         if (refusal_) return fail(refusal_);
         if (result != CURLE_OK) return fail(detail_[0] != '\0' ? detail_.data() : curl_easy_strerror(result));
+        // libcurl takes this for an empty success.
+        if (!headersWhole_) return fail("the reply was cut off");
         const char* type = info<const char*>(CURLINFO_CONTENT_TYPE);
         reply_ = {"", isText_ ? toUtf8(std::move(body_), type ? type : "") : std::move(body_)};
         hangUp();
@@ -94,18 +96,20 @@ private:
         return value;
     }
 
-    static std::size_t onHeader(char* /*bytes*/, std::size_t /*one*/, std::size_t count, void* self) {
-        return static_cast<Request*>(self)->admit(count) ? count : 0;
+    static std::size_t onHeader(char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
+        return static_cast<Request*>(self)->readHeader({bytes, count}) ? count : 0;
     }
 
     static std::size_t onBody(char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
         return static_cast<Request*>(self)->append({bytes, count}) ? count : 0;
     }
 
-    // Headers count as well: a server can send those without end too.
-    bool admit(std::size_t count) {
+    bool readHeader(std::string_view line) {
         noteArrival();
-        headerBytes_ += count;
+        if (line.starts_with("HTTP/")) headersWhole_ = false;
+        if (line == "\r\n" || line == "\n") headersWhole_ = true;
+        // A server can send these without end too.
+        headerBytes_ += line.size();
         return fits(headerBytes_);
     }
 
@@ -147,6 +151,7 @@ private:
     std::chrono::milliseconds longestSilence_;
     Clock::time_point lastByte_ = Clock::now();
     std::size_t headerBytes_ = 0;
+    bool headersWhole_ = false;
     std::string body_;
     const char* refusal_ = nullptr;
     std::array<char, CURL_ERROR_SIZE> detail_{};

@@ -127,10 +127,10 @@ void Mixer::play(const std::string& clip, double volume) {
 
 void Mixer::work(const std::stop_token& stop) {
     Output output(*this);
-    while (!stop.stop_requested()) {
+    do {
         output.maintain();
         if (const std::optional<Cue> cue = nextCue(stop)) output.play(*cue);
-    }
+    } while (!stop.stop_requested());
 }
 
 std::optional<Mixer::Cue> Mixer::nextCue(const std::stop_token& stop) {
