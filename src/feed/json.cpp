@@ -126,16 +126,17 @@ JsonDocument::JsonDocument(std::string_view text) {
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     if (text.empty()) return;
     parser_ = parserFor(text.size());
+    if (!parser_) return;
     simdjson::dom::element element;
-    if (parser_ && parser_->parse(text.data(), text.size()).get(element) == simdjson::SUCCESS) {
-        root_ = JsonValue(element);
-    }
+    const bool parsed = parser_->parse(text.data(), text.size()).get(element) == simdjson::SUCCESS;
+    if (parsed) root_ = JsonValue(element);
+    // After a failure the count is not to be trusted, but no text has more tokens than bytes.
+    const std::size_t tokens = parsed ? parser_->implementation->n_structural_indexes : text.size();
+    usual_ = text.size() <= usualBytes && tokens <= usualTokens;
 }
 
 JsonDocument::~JsonDocument() {
-    const bool usual = root_.isRecord() && parser_->capacity() <= usualBytes &&
-                       parser_->implementation->n_structural_indexes <= usualTokens;
-    if (usual) spareParser() = std::move(parser_);
+    if (usual_) spareParser() = std::move(parser_);
 }
 
 }  // namespace bingo

@@ -70,6 +70,7 @@ public:
 private:
     std::unique_ptr<simdjson::dom::parser> parser_;
     JsonValue root_;
+    bool usual_ = false;
 };
 
 }  // namespace bingo
