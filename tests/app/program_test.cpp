@@ -57,6 +57,39 @@ TEST_F(InARealWindow, TheTelevisionOpensItsLobbyAndQuitsOnTheBackKey) {
     EXPECT_EQ(program.wait(), 0) << program.output();
 }
 
+TEST_F(InARealWindow, RealKeysTakeAFreshTelevisionThroughTheWizard) {
+    ChildProcess program({builtProgram("bingo-tv"), "--config", config, "--data-dir", folder.path()},
+                         display.environment());
+    ASSERT_TRUE(program.waitForOutput("screen 0\n")) << program.output();
+    const std::vector<std::string> answers[] = {
+        {"Return"},
+        {"s", "U", "x", "BackSpace", "l", "minus", "1", "Return"},
+        // The 3 comes from the keyboard on the screen.
+        {"Down", "Return", "9", "KP_Enter"},
+        {"Right", "Left", "Return"},
+        {"Right", "Return"},
+        {"1"},
+    };
+    for (const auto& keys : answers) {
+        for (const std::string& key : keys) display.press(key);
+    }
+    ASSERT_TRUE(program.waitForOutput("screen 3\n")) << program.output();
+    display.press("Escape");
+    EXPECT_EQ(program.wait(), 0) << program.output();
+    for (const char* line : {"SVCODE = \"sUl-1\"\n", "SVBD = 39\n", "GRAPH = 1\n", "VER = 2\n", "VEXTA = 1\n"}) {
+        EXPECT_THAT(folder.read("settings.toml"), HasSubstr(line));
+    }
+}
+
+TEST_F(InARealWindow, TheEncryptionTestEncryptsOnE) {
+    ChildProcess program({builtProgram("bingo-cryptotest"), "--data-dir", folder.path()}, display.environment());
+    ASSERT_TRUE(program.waitForOutput("screen 0\n")) << program.output();
+    display.press("e");
+    EXPECT_TRUE(program.waitForOutput("tentou encriptar\n")) << program.output();
+    display.press("Escape");
+    EXPECT_EQ(program.wait(), 0) << program.output();
+}
+
 TEST_F(InARealWindow, ThePhoneSetsItselfUpWithoutSoundAndEndsCleanlyOnASignal) {
     std::vector<std::string> environment = display.environment();
     environment.insert(environment.end(), {"XDG_DATA_HOME=" + folder.path().string(), "SDL_AUDIODRIVER=none"});
