@@ -2,6 +2,7 @@
 
 #include "feed/navigation.hpp"
 #include "feed/screen_numbers.hpp"
+#include "screens/match/match_screen.hpp"
 #include "screens/replay/selection.hpp"
 #include "screens/screen.hpp"
 #include "screens/start/start_screen.hpp"
@@ -26,6 +27,7 @@ void build(const Screen& screen) {
     if (screen.number == Scene_Start) buildStartScreen(screen);
     if (isWaitingRoom(screen.number)) buildWaitingRoom(screen);
     if (isReplaySelection(screen.number)) buildReplaySelection(screen);
+    if (isMatch(screen.number)) buildMatchScreen(screen);
     if (isReplayMatch(screen.number)) addReplayFadeIn(screen);
 }
 

@@ -26,7 +26,9 @@ struct Card {
     static constexpr std::size_t columns = 5;
     static constexpr std::size_t rows = 3;
 
+    CardLook look = CardLook::classic;
     Ref<Object> root;
+    Ref<Image> titleBar;
     Ref<Label> title;
     // Row by row. Each number is on the first child of its cell.
     std::array<Ref<Image>, columns * rows> cells;
@@ -35,5 +37,7 @@ struct Card {
 
 // Empty and unmarked. The texts take their size from the box, which should be 290 by 200 or more.
 Card addCard(Object& parent, const Box& box, CardLook look);
+// Gives it another box, with the texts at the size that goes with it. What it shows stays.
+void placeCard(const Card& card, const Box& box);
 
 }  // namespace bingo::kit
