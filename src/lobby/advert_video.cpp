@@ -1,0 +1,110 @@
+#include "lobby/advert_video.hpp"
+
+#include "feed/navigation.hpp"
+#include "lobby/media_stamps.hpp"
+#include "stage/download.hpp"
+#include "stage/stage.hpp"
+
+namespace bingo {
+namespace {
+
+constexpr const char* localCopy = "adv.mp4";
+constexpr int showings = 2;
+// The stored "VER" of a device that asked for light screens.
+constexpr int lowQuality = 2;
+
+// All in seconds.
+constexpr double waitAfterDownload = 2;
+constexpr double furtherWaitForSubDomain = 5;
+constexpr double longestPreparation = 15;
+constexpr double longestStill = 60;
+
+}  // namespace
+
+void Videoload::onStart() {
+    videoLastPlayed_New = stage().settings().text(newestVideoKey);
+    videoLastPlayed_Old = stage().settings().text(fetchedVideoKey);
+    videoPlay->onEnd.emplace_back([self = Ref(*this)] { self->EndReached(); });
+    videoPlay->onError.emplace_back([self = Ref(*this)](const std::string& why) { self->VideoPlay_errorReceived(why); });
+    if (videoLastPlayed_New == videoLastPlayed_Old && stage().services().files.exists(localCopy)) {
+        prepare();
+    } else {
+        start(DownloadVideo());
+    }
+}
+
+void Videoload::onFrame(double frameTime) {
+    idle_ += frameTime;
+    if (PlayController == preparing) {
+        if (videoPlay->prepared()) return play();
+        if (idle_ >= longestPreparation) leaveForLobby();
+    } else if (PlayController == playing) {
+        const std::uint64_t picture = videoPlay->target->revision;
+        if (std::exchange(lastPicture_, picture) != picture) idle_ = 0;
+        if (idle_ >= longestStill) leaveForLobby();
+    }
+}
+
+Task Videoload::DownloadVideo() {
+    const std::string serverWord = stage().settings().text("SVCODE");
+    const auto url = serverAddress(hosts, dataHost(isTelevision(stage().settings())), serverWord, "img/video.mp4");
+    {
+        // The reply may be very large, so it goes before the waits begin.
+        const HttpReply reply = co_await Download(stage(), url, Http::Content::video);
+        if (keep(reply)) stage().settings().set(fetchedVideoKey, videoLastPlayed_New);
+    }
+    if (!stage().services().files.exists(localCopy)) {
+        leaveForLobby();
+        co_return;
+    }
+    co_await seconds(waitAfterDownload);
+    if (serverWord != "00") co_await seconds(furtherWaitForSubDomain);
+    prepare();
+}
+
+void Videoload::EndReached() {
+    if (++ends_ < showings) return;
+    videoPlay->stop();
+    cortina->setInteger("NextAnim", 2);
+}
+
+void Videoload::VideoPlay_errorReceived(const std::string& /*message*/) {
+    // A copy that will not even open is not the server's video, whatever the download said.
+    if (PlayController == preparing) stage().settings().set(fetchedVideoKey, noVideoFetched);
+    leaveForLobby();
+}
+
+bool Videoload::keep(const HttpReply& reply) {
+    if (reply.failed()) stage().log(reply.error);
+    return !reply.failed() && !reply.body.empty() && stage().services().files.write(localCopy, reply.body);
+}
+
+void Videoload::prepare() {
+    PlayController = preparing;
+    idle_ = 0;
+    videoPlay->file = localCopy;
+    videoPlay->prepare();
+}
+
+void Videoload::play() {
+    const int width = videoPlay->width();
+    const int height = videoPlay->height();
+    const int divisor = isLight(ResgateDeCenaAtual::Instance->actualScene) ? 4 : 2;
+    if (width < height) videoTex->cover.keepAspect = true;
+    videoPlay->target = std::make_shared<Bitmap>(std::max(1, width / divisor), std::max(1, height / divisor));
+    videoTex->sprite = Sprite(videoPlay->target);
+
+    cortina->setInteger("NextAnim", 1);
+    videoPlay->play();
+    PlayController = playing;
+    idle_ = 0;
+}
+
+void Videoload::leaveForLobby() {
+    PlayController = failed;
+    const bool light =
+        isLight(ResgateDeCenaAtual::Instance->actualScene) || stage().settings().integer("VER") == lowQuality;
+    stage().openScreen(light ? Scene_LobbyLight : Scene_Lobby);
+}
+
+}  // namespace bingo

@@ -1,0 +1,40 @@
+#include "lobby/cloud_tables.hpp"
+
+#include <fmt/core.h>
+
+#include "lobby/lateral_tab.hpp"
+#include "lobby/winners.hpp"
+
+namespace bingo {
+
+void Cloud_WinnersLinesTable::ActivateWinnersLines() {
+    for (const Ref<Object>& line : Winner_Line) line->active = false;
+
+    std::size_t written = 0;
+    const auto write = [&](const std::vector<WinnersData>& winners, std::string_view tier) {
+        for (const WinnersData& winner : winners) {
+            if (written == Winner_Line.size()) return;
+            Object& line = *Winner_Line[written++];
+            line.active = true;
+            line.childAt(0).get<Label>()->text = winner.cartelaID;
+            if (tier.empty()) continue;
+            line.childAt(1).get<Label>()->text = fmt::format("{} ({})", tier, winner.barNamePDV);
+            line.childAt(2).get<Label>()->text = winner.premioValue;
+        }
+    };
+    const HistoryFlux& history = *HistoryFlux::Instance;
+    write(history.quadraWinnersData, "KUADRA");
+    write(history.quinaWinnersData, "KINA");
+    write(history.cartelaWinnersData, hasAcumulado == 0 ? "KENO" : hasAcumulado == 1 ? "ACUMULADO" : "");
+}
+
+void Cloud_ProximaPartidaTable::Cloud_UpdateInformation_ProximaPartida() {
+    const ProximasPartidas_List& next = LateralTab_DataManipulation::Instance->listaProximasPartidas.front();
+    ProximoSorteio_ID->text = "SORTEIO: " + (next.id.empty() ? Proxima_Partida_ID : next.id);
+    Doacao_Info->text = next.donation;
+    Kuadra_Valor_Premio->text = next.kuadra;
+    Kina_Valor_Premio->text = next.kina;
+    Keno_Valor_Premio->text = next.keno;
+}
+
+}  // namespace bingo

@@ -1,0 +1,21 @@
+// Reloads a lobby that holds a complete match and still does not leave for it.
+#pragma once
+
+#include "stage/component.hpp"
+
+namespace bingo {
+
+// In the final seconds the lobby no longer refreshes, and with complete data the match feed no longer retries. If the
+// hand-over then does not come (the match was put off, or has a status that we do not know), nothing else would act.
+class HandOverWatch : public Component {
+public:
+    void onFrame(double frameTime) override;
+
+    // Seconds; well above the length of the closing countdown.
+    double patience = 30;
+
+private:
+    double waited_ = 0;
+};
+
+}  // namespace bingo
