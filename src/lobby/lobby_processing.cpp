@@ -208,6 +208,8 @@ void DownloadLobbyData::restartSideTab() {
     tab.startShowing = LateralTab_DataManipulation::rowsOnShow;
     tab.listPosition = 0;
     tab.ChangeLateralTabData();
+    // Otherwise the very next match could be up for no more than an instant.
+    tab.Timer_ChangeValues = tab.TimeTo_ChangeValues;
 }
 
 }  // namespace bingo

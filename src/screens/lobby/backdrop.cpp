@@ -1,0 +1,105 @@
+// What lies behind the lobby's panels, and the logos.
+#include "screens/lobby/pieces.hpp"
+
+namespace bingo::lobby {
+namespace {
+
+// The new picture goes on at once, under a fading copy of the old one.
+void addColourChanges(Animator& animator, Image& picture, Image& old) {
+    using Colour = BackgroundSprite_Controller::Colour;
+    struct State {
+        const char* name;
+        Colour request;
+        kit::Backdrop backdrop;
+    };
+    animator.state("first");
+    for (const State& state : {State{"green", Colour::green, kit::Backdrop::green},
+                               State{"red", Colour::red, kit::Backdrop::red},
+                               State{"orange", Colour::orange, kit::Backdrop::orange}}) {
+        const auto change = [&picture, &old, next = kit::backdropPicture(state.backdrop)] {
+            // A colour that is taken back at once has never been seen.
+            if (!old.enabled) old.sprite = picture.sprite;
+            picture.sprite = next;
+            old.enabled = old.sprite != next;
+        };
+        animator.on("NextAnim", state.request, state.name)
+            .state(state.name)
+            .at(0s, change)
+            .tween(old.object(), Fade{1, 0}, 0s, 0.9s)
+            .at(0.9s, [&old] { old.enabled = false; });
+    }
+}
+
+void addDriftingClouds(Object& parent, Animator& animator) {
+    Object& high = addImage(parent, {1180, -26, 216, 100}, "sky/cloud", white.withAlpha(0.5)).object();
+    Object& low = addImage(parent, {420, 990, 262, 120}, "sky/cloud").object();
+    animator.state("drifting")
+        .tween(high, Move{{}, {-420, 0}}, 0s, 70s, ease::swell)
+        .tween(low, Move{{}, {640, 0}}, 0s, 70s, ease::swell)
+        .loop();
+}
+
+void addGlints(Object& parent, Animator& animator, kit::Detail detail) {
+    Emitter glints = kit::twinkles(detail);
+    glints.rate /= 2;
+    animator.state("glinting").at(0s, kit::addParticles(parent, {130, 560, 380, 120}, glints), &Particles::play);
+}
+
+void addLogo(const Lobby& lobby, LoadLogo& loader, const Box& box, const char* icon, const char* standIn) {
+    const Plate plate = lobby.cloud ? kit::cloudPanel(22, kit::fill::lightBar, white)
+                                    : kit::goldFrame(22, kit::fill::ivory, 4);
+    Object& root = addImage(lobby.root, box, plate).object();
+    Image& logo = addImage(root, root.area().inset(18, 10), {});
+    logo.cover.keepAspect = true;
+    loader.hosts = lobby.feed.hosts;
+    loader.logo = logo;
+
+    Object& emblem = root.child("emblem", Box::around(root.area().centre(), {350, 72}));
+    addImage(emblem, {0, 0, 72, 72}, icon);
+    addLabel(emblem, {80, 0, 270, 72}, standIn, kit::amountText(42, lobby.cloud ? kit::royalBlue : rgb(0x8E1222)));
+    showWhile(emblem, [&logo] { return !logo.sprite; });
+}
+
+}  // namespace
+
+void addBackdrop(const Lobby& lobby) {
+    const bool moves = lobby.detail == kit::Detail::full;
+    Image& picture = kit::addBackdrop(lobby.root, lobby.cloud ? kit::Backdrop::clouds : kit::Backdrop::green);
+    Image& old = lobby.root.child("old backdrop").add<Image>();
+    old.enabled = false;
+    auto& colours = picture.object().add<Animator>();
+    addColourChanges(colours, picture, old);
+    lobby.background.ActivateChangingFunction = moves && !lobby.cloud;
+    lobby.background.Background_Object = picture;
+    lobby.background.Background_Object_Animator = colours;
+    lobby.background.Background_Green = picture.sprite;
+
+    Object& life = lobby.root.child("backdrop life");
+    auto& animator = life.add<Animator>();
+    animator.enabled = false;
+    lobby.cycle.MainBG_Animation = animator;
+    if (moves && lobby.cloud) addDriftingClouds(life, animator);
+    if (moves && !lobby.cloud) addGlints(life, animator, lobby.detail);
+    if (!lobby.cloud) kit::addTheatre(lobby.root);
+}
+
+void addLogos(const Lobby& lobby) {
+    const Box line = lobby.cloud ? Box{784, 54, 512, 102} : Box{108, 680, 400, 138};
+    const Box charity = lobby.cloud ? Box{1312, 54, 512, 102} : Box{108, 832, 400, 138};
+    addLogo(lobby, lobby.root.add<LoadLineLogo>(), line, "icon/star", "BOA SORTE");
+    addLogo(lobby, lobby.root.add<LoadCharityLogo>(), charity, "icon/heart", "FAÇA O BEM");
+}
+
+Object& addBingoBalls(Object& parent, const Box& box) {
+    constexpr std::string_view letters = "BINGO";
+    Object& row = parent.child("balls", box);
+    const double pitch = (box.w - box.h) / (letters.size() - 1);
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        const auto place = static_cast<int>(index);
+        const kit::Ball ball = kit::addBall(row, {std::round(pitch * place), 0, box.h, box.h}, 1 + 15 * place);
+        ball.number->text = letters[index];
+    }
+    return row;
+}
+
+}  // namespace bingo::lobby
