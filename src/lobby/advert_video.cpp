@@ -25,7 +25,8 @@ void Videoload::onStart() {
     videoLastPlayed_New = stage().settings().text(newestVideoKey);
     videoLastPlayed_Old = stage().settings().text(fetchedVideoKey);
     videoPlay->onEnd.emplace_back([self = Ref(*this)] { self->EndReached(); });
-    videoPlay->onError.emplace_back([self = Ref(*this)](const std::string& why) { self->VideoPlay_errorReceived(why); });
+    videoPlay->onError.emplace_back(
+        [self = Ref(*this)](const std::string& why) { self->VideoPlay_errorReceived(why); });
     if (videoLastPlayed_New == videoLastPlayed_Old && stage().services().files.exists(localCopy)) {
         prepare();
     } else {

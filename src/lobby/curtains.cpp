@@ -19,7 +19,8 @@ void AbrirCortinas::Cortinas_LiberarElementosRestantes() {
 }
 
 void CortinasElementosSeguintes_Animator::Cortinas_LiberarElementosRestantesAnimator() {
-    if (isLobby(ResgateDeCenaAtual::Instance->actualScene)) AbrirCortinas::Instance->Cortinas_LiberarElementosRestantes();
+    if (isLobby(ResgateDeCenaAtual::Instance->actualScene))
+        AbrirCortinas::Instance->Cortinas_LiberarElementosRestantes();
 }
 
 void CortinasFix::onFrame(double frameTime) {

@@ -63,8 +63,8 @@ void PartidasDestaque_Controller::show(int table) {
 
     const PartidasDestaqueData& match = Lista_Partidas_Destaque.at(row);
     Titulo_Tabela->text = Partida_Destaque_Titulo.at(row);
-    Dia_Tabela->text =
-        fmt::format("{}{} - {}", table == 2 ? "Dia " : "", firstFive(match.partida_Data), firstFive(match.partida_Hora));
+    Dia_Tabela->text = fmt::format("{}{} - {}", table == 2 ? "Dia " : "", firstFive(match.partida_Data),
+                                   firstFive(match.partida_Hora));
     Keno_Tabela->text = "$" + match.partida_Keno;
     Doacao_Tabela->text = "$" + match.partida_Doacao;
     Doacao_Tabela_2->text = "$" + match.partida_Doacao_Antecipada;

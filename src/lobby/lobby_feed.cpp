@@ -78,7 +78,8 @@ bool DownloadLobbyData::retryIsDue(Retry& retry, double frameTime) {
 }
 
 void DownloadLobbyData::refreshInTime(double frameTime) {
-    // A refresh that overtook the first full load could stop it or silence its failure, and the curtains would stay shut.
+    // A refresh that overtook the first full load could stop it or silence its failure, and the curtains would stay
+    // shut.
     if (!lobbyHasShown()) return;
     timeToRefreshJson -= frameTime;
     if (timeToRefreshJson > 0) return;

@@ -78,7 +78,8 @@ JsonDataLobbyClass readLobbyDocument(std::string_view text) {
     const JsonDocument json(text);
     JsonDataLobbyClass document;
     document.hora_atual_nuvem = json.root()["hora_atual_nuvem"].text();
-    for (const JsonValue& entry : json.root()["dados"].elements(mostEntries)) document.dados.push_back(readEntry(entry));
+    for (const JsonValue& entry : json.root()["dados"].elements(mostEntries))
+        document.dados.push_back(readEntry(entry));
     return document;
 }
 

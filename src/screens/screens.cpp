@@ -2,11 +2,13 @@
 
 #include "feed/navigation.hpp"
 #include "feed/screen_numbers.hpp"
+#include "screens/lobby/lobby_screen.hpp"
 #include "screens/match/match_screen.hpp"
 #include "screens/replay/selection.hpp"
 #include "screens/screen.hpp"
 #include "screens/start/start_screen.hpp"
 #include "screens/super/waiting_room.hpp"
+#include "screens/video/video_screen.hpp"
 #include "setup/device_services.hpp"
 
 namespace bingo {
@@ -25,6 +27,8 @@ void build(const Screen& screen) {
     screen.root.add<ResgateDeCenaAtual>();
     addDeviceServices(screen);
     if (screen.number == Scene_Start) buildStartScreen(screen);
+    if (isLobby(screen.number)) buildLobbyScreen(screen);
+    if (isVideo(screen.number)) buildVideoScreen(screen);
     if (isWaitingRoom(screen.number)) buildWaitingRoom(screen);
     if (isReplaySelection(screen.number)) buildReplaySelection(screen);
     if (isMatch(screen.number)) buildMatchScreen(screen);

@@ -13,9 +13,9 @@ void addColourChanges(Animator& animator, Image& picture, Image& old) {
         kit::Backdrop backdrop;
     };
     animator.state("first");
-    for (const State& state : {State{"green", Colour::green, kit::Backdrop::green},
-                               State{"red", Colour::red, kit::Backdrop::red},
-                               State{"orange", Colour::orange, kit::Backdrop::orange}}) {
+    for (const State& state :
+         {State{"green", Colour::green, kit::Backdrop::green}, State{"red", Colour::red, kit::Backdrop::red},
+          State{"orange", Colour::orange, kit::Backdrop::orange}}) {
         const auto change = [&picture, &old, next = kit::backdropPicture(state.backdrop)] {
             // A colour that is taken back at once has never been seen.
             if (!old.enabled) old.sprite = picture.sprite;
@@ -46,8 +46,8 @@ void addGlints(Object& parent, Animator& animator, kit::Detail detail) {
 }
 
 void addLogo(const Lobby& lobby, LoadLogo& loader, const Box& box, const char* icon, const char* standIn) {
-    const Plate plate = lobby.cloud ? kit::cloudPanel(22, kit::fill::lightBar, white)
-                                    : kit::goldFrame(22, kit::fill::ivory, 4);
+    const Plate plate =
+        lobby.cloud ? kit::cloudPanel(22, kit::fill::lightBar, white) : kit::goldFrame(22, kit::fill::ivory, 4);
     Object& root = addImage(lobby.root, box, plate).object();
     Image& logo = addImage(root, root.area().inset(18, 10), {});
     logo.cover.keepAspect = true;

@@ -47,7 +47,9 @@ void arrangeLines(const Cloud_WinnersLinesTable& table, const HistoryFlux& histo
     for (std::size_t index = 0; index < table.Winner_Line.size(); ++index) {
         Object& line = *table.Winner_Line[index];
         line.place({0, pitch * static_cast<double>(index), room.x, pitch - (shown > 8 ? lineGap / 2 : lineGap)});
-        const Gradient& face = index < firstKina ? kuadra : index < firstKeno ? kit::fill::lightBar : kit::fill::sunshine;
+        const Gradient& face = index < firstKina   ? kuadra
+                               : index < firstKeno ? kit::fill::lightBar
+                                                   : kit::fill::sunshine;
         line.get<Image>()->sprite = kit::bar(face, 16);
         line.childAt(0).size.y = -2 * std::max(5.0, std::round((line.size.y - 76) / 2));
         line.childAt(0).get<Label>()->style.size = size;
@@ -58,9 +60,11 @@ void arrangeLines(const Cloud_WinnersLinesTable& table, const HistoryFlux& histo
 
 Label& addPrizeRow(Object& panel, const Box& box, const Gradient& face, std::string name, double size, bool onLight) {
     Object& row = addImage(panel, box, kit::bar(face, 16)).object();
-    const TextStyle caption = kit::captionText(std::round(size * 0.72), onLight ? kit::royalBlue : kit::paleBlue, Align::left);
+    const TextStyle caption =
+        kit::captionText(std::round(size * 0.72), onLight ? kit::royalBlue : kit::paleBlue, Align::left);
     addLabel(row, {24, 0, 176, box.h}, std::move(name), caption);
-    return addLabel(row, {214, 0, box.w - 238, box.h}, "", kit::amountText(size, onLight ? kit::navy : white, Align::right));
+    return addLabel(row, {214, 0, box.w - 238, box.h}, "",
+                    kit::amountText(size, onLight ? kit::navy : white, Align::right));
 }
 
 }  // namespace

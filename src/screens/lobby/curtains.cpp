@@ -27,8 +27,9 @@ void addFadeScreen(const Lobby& lobby, Object& front, const Animator& curtains) 
     addLabel(screen, {120, 0, 360, 120}, "Carregando...", kit::headingText(48, lobby.look));
 
     auto& animator = screen.add<Animator>();
-    animator.state("waiting").tween(screen, Fade{0, 1}, 1s, 1.5s).when(
-        [&curtains](const Animator&) { return curtains.integer("NextAnim") != 0; }, "leaving");
+    animator.state("waiting")
+        .tween(screen, Fade{0, 1}, 1s, 1.5s)
+        .when([&curtains](const Animator&) { return curtains.integer("NextAnim") != 0; }, "leaving");
     animator.state("leaving")
         .tween(screen, Fade{0}, 0s, 0.3s)
         .at(0.3s, screen.add<DestroyFadeScreen_Animator>(), &DestroyFadeScreen_Animator::DestroyFadeScreen);
@@ -47,7 +48,8 @@ void addCurtains(const Lobby& lobby, Object& front) {
     kit::openCurtains(animator.state("opening"), curtains, 0.2s)
         .at(0.2s, fire, &CortinaParticle_Controller::StartFire)
         .at(kit::curtainTime, fire, &CortinaParticle_Controller::StopFire)
-        .at(kit::curtainTime, release, &CortinasElementosSeguintes_Animator::Cortinas_LiberarElementosRestantesAnimator);
+        .at(kit::curtainTime, release,
+            &CortinasElementosSeguintes_Animator::Cortinas_LiberarElementosRestantesAnimator);
     kit::closeCurtains(animator.state("closing"), curtains).at(0s, fire, &CortinaParticle_Controller::StopFire);
     lobby.curtains.cortinas = animator;
 

@@ -97,7 +97,9 @@ void addDonationPanel(const Lobby& lobby, const CentralFrame& frame) {
     animator.enabled = false;
     animator.on("Alternative", 2, "banner");
     animator.state("appeal").when("NextAnim", 2, "closed").when("Alternative", 1, "picture");
-    animator.state("picture").at(0s, stopBeating, &DestroyOngObj::DestroyingOngObj_Animator).when("NextAnim", 2, "closed");
+    animator.state("picture")
+        .at(0s, stopBeating, &DestroyOngObj::DestroyingOngObj_Animator)
+        .when("NextAnim", 2, "closed");
     // "NextAnim" still holds the 2 that closed the first picture.
     animator.state("banner").at(0s, [&animator] { animator.setInteger("NextAnim", 0); }).when("NextAnim", 2, "closed");
     animator.state("closed");

@@ -72,8 +72,10 @@ Object& addPrizeSign(const Lobby& lobby, Object& table) {
     for (const double side : {-1.0, 1.0}) {
         addImage(sign, onSheet({side * 400, 112}, {200, 130}), "lobby/coins").object().scale.x = side;
     }
-    kit::addMarquee(sign, onSheet({3, -10}, {920, 220}), lobby.detail, {.radius = 70, .band = 28, .face = kit::fill::wine});
-    Object& tag = addImage(sign, onSheet({3, 108}, {260, 64}), kit::goldFrame(kit::pill, kit::fill::goldFace, 3)).object();
+    kit::addMarquee(sign, onSheet({3, -10}, {920, 220}), lobby.detail,
+                    {.radius = 70, .band = 28, .face = kit::fill::wine});
+    Object& tag =
+        addImage(sign, onSheet({3, 108}, {260, 64}), kit::goldFrame(kit::pill, kit::fill::goldFace, 3)).object();
     addLabel(tag, tag.area(), "KENO", kit::amountText(44, kit::ink));
     follow(sign, [&sign, &prize = lobby.featured.Keno_Tabela] { sign.offset.y = prize->object().position.y - 10; });
     return sign;
@@ -109,7 +111,8 @@ void addTimeline(const Lobby& lobby, Animator& animator, Object& poster, Particl
 void addFeaturedPanel(const Lobby& lobby, const CentralFrame& frame) {
     PartidasDestaque_Controller& featured = lobby.featured;
     featured.tabelaSprites = {kit::tierPanel({rgb(0x6A2BC0), rgb(0x2A0C58)}, 20),
-                              kit::tierPanel({rgb(0xC01E30), rgb(0x5C0815)}, 20), kit::tierPanel(kit::fill::kuadra, 20)};
+                              kit::tierPanel({rgb(0xC01E30), rgb(0x5C0815)}, 20),
+                              kit::tierPanel(kit::fill::kuadra, 20)};
     featured.Partida_Destaque_Titulo = {"DESTAQUE DO DIA", "SUPER PARTIDA", "EDIÇÃO ESPECIAL"};
     featured.FontColor01_Destaque = {white, white, white};
     featured.FontColor02_Destaque = {kit::gold, kit::gold, kit::gold};

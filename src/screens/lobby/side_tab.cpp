@@ -36,8 +36,8 @@ Tab addColumn(const Lobby& lobby) {
     Object& scheduled = panel.root->child("scheduled");
     Object& backs = scheduled.child("backs");
     Object& row = scheduled.child("row");
-    lobby.feed.lateralTab_Lights = addLabel(backs, {20, 140, 304, 50}, "★                        ★",
-                                            kit::captionText(28, kit::brass));
+    lobby.feed.lateralTab_Lights =
+        addLabel(backs, {20, 140, 304, 50}, "★                        ★", kit::captionText(28, kit::brass));
     lobby.tab.TXT_Data = addLabel(row, {92, 140, 160, 50}, "", kit::captionText(44, kit::gold));
     lobby.tab.TXT_Hora = addLabel(row, {20, 190, 304, 88}, "", kit::amountText(86));
 
@@ -71,7 +71,8 @@ Tab addStrip(const Lobby& lobby) {
     Object& strip = addImage(scheduled, box, kit::cloudPanel(22)).object();
     addImage(strip, {8, 8, 252, 96}, kit::bar(kit::fill::blueBar, 16));
     Object& row = strip.child("row");
-    lobby.captions.nextMatch = {"PRÓXIMOS", addLabel(strip, {16, 12, 236, 28}, "", kit::captionText(24, kit::paleBlue))};
+    lobby.captions.nextMatch = {"PRÓXIMOS",
+                                addLabel(strip, {16, 12, 236, 28}, "", kit::captionText(24, kit::paleBlue))};
     lobby.feed.lateralTab_Lights = addLabel(strip, {124, 42, 20, 36}, "•", kit::captionText(24, kit::paleBlue));
     lobby.tab.TXT_Data = addLabel(row, {14, 42, 108, 36}, "", kit::amountText(33, white, Align::right));
     lobby.tab.TXT_Hora = addLabel(row, {146, 42, 108, 36}, "", kit::amountText(33, kit::gold, Align::left));
@@ -82,7 +83,8 @@ Tab addStrip(const Lobby& lobby) {
         const bool donation = &prize.amount == &lobby.tab.TXT_Donation;
         const double width = keno ? 240 : donation ? 150 : 186;
         prize.caption = {prize.name, addLabel(strip, {left, 16, width, 30}, "", kit::captionText(24, kit::paleBlue))};
-        prize.amount = addLabel(row, {left + 4, 50, width - 8, 48}, "", kit::amountText(keno ? 39 : 31, keno ? kit::gold : white));
+        prize.amount =
+            addLabel(row, {left + 4, 50, width - 8, 48}, "", kit::amountText(keno ? 39 : 31, keno ? kit::gold : white));
         left += width;
     }
     return {strip, scheduled, row, {74, 79, 120, 24}};
@@ -99,7 +101,8 @@ Object& addSteps(const Lobby& lobby, Object& parent, const Box& box) {
         tab.lateralTabOff_Stages[row] = lobby.cloud ? "lobby/steps-cloud" : "lobby/steps";
         tab.lateralTabOn_Stages[row] = fmt::format("lobby/step-{}", row + 1);
     }
-    follow(steps, [&tab, &steps, pitch = box.h] { steps.size.x = pitch * static_cast<double>(tab.listPosition_Limit); });
+    follow(steps,
+           [&tab, &steps, pitch = box.h] { steps.size.x = pitch * static_cast<double>(tab.listPosition_Limit); });
     return steps;
 }
 

@@ -19,9 +19,9 @@ struct Tier {
 
 // Gives what changes from one winner to the next.
 Object& addLineWidgets(Object& list, const Tier& tier) {
-    Object& row = addImage(list, {0, linePitch * (tier.stars - 1), list.size.x, linePitch - 10},
-                           kit::tierPanel(tier.face, 20))
-                      .object();
+    Object& row =
+        addImage(list, {0, linePitch * (tier.stars - 1), list.size.x, linePitch - 10}, kit::tierPanel(tier.face, 20))
+            .object();
     for (int star = 0; star < tier.stars; ++star) addImage(row, {22 + 48 * star, 24, 48, 48}, "icon/star");
 
     Object& words = row.child("words");
@@ -91,13 +91,15 @@ void addWinnerLines(const Lobby& lobby, Object& list) {
     HistoryFlux& history = lobby.history;
     LobbyLocalize& captions = lobby.captions;
     addLine(list,
-            {"Kuadra", 1, kit::fill::kuadra, history.quadra, history.quadraWinnersData, captions.loadingInfoFromQuadraWinner},
+            {"Kuadra", 1, kit::fill::kuadra, history.quadra, history.quadraWinnersData,
+             captions.loadingInfoFromQuadraWinner},
             &UpdateQuadraLine::ChangeQuadraLineInfo, &UpdateQuadraLine::ResetQuadraAnimation);
     addLine(list,
             {"Kina", 2, kit::fill::kina, history.quina, history.quinaWinnersData, captions.loadingInfoFromQuinaWinner},
             &UpdateQuinaLine::ChangeQuinaLineInfo, &UpdateQuinaLine::ResetQuinaAnimation);
     addLine(list,
-            {"Keno", 3, kit::fill::keno, history.cartela, history.cartelaWinnersData, captions.loadingInfoFromCartelaWinner},
+            {"Keno", 3, kit::fill::keno, history.cartela, history.cartelaWinnersData,
+             captions.loadingInfoFromCartelaWinner},
             &UpdateCartelaLine::ChangeCartelaLineInfo, &UpdateCartelaLine::ResetCartelaAnimation);
 }
 

@@ -15,7 +15,8 @@ Object& addIntermission(const Screen& screen) {
     } else {
         kit::addMarquee(card, card.area(), kit::detailOf(screen), {.radius = 64, .band = 32, .face = kit::fill::wine});
     }
-    addLabel(card, {60, 64, 780, 130}, "INTERVALO", screen.cloud ? kit::amountText(112, kit::gold) : kit::signText(112));
+    addLabel(card, {60, 64, 780, 130}, "INTERVALO",
+             screen.cloud ? kit::amountText(112, kit::gold) : kit::signText(112));
     addLabel(card, {60, 196, 780, 56}, "Já voltamos com o próximo sorteio", kit::nameText(40, kit::cream));
     kit::addSpinner(card, {416, 272, 68, 68});
     return card;
