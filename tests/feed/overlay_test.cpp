@@ -6,7 +6,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::string_view watchdogMessage = "Não foi possível carregar o sorteio.\nVoltando ao início...";
+constexpr std::string_view watchdogMessage = "O sorteio não foi carregado.\nVoltando ao início...";
 
 TEST(ErrorOverlay, EachSituationShowsItsMessageAndReloadsInItsOwnTime) {
     using Overlay = ErrorScreen_Controller;

@@ -78,7 +78,7 @@ ErrorDetection& addWatchdog(const Screen& screen, Label& watched) {
     auto& timeline = notice.root->add<Animator>();
 
     auto& watchdog = screen.root.child("watchdog").add<ErrorDetection>();
-    watchdog.errorScreenText_Localize = "Não foi possível carregar o sorteio._-_Voltando ao início...";
+    watchdog.errorScreenText_Localize = "O sorteio não foi carregado._-_Voltando ao início...";
     watchdog.errorScreenText = notice.message;
     watchdog.gameplay_ErrorScreen = timeline;
     watchdog.detectError = watched;
