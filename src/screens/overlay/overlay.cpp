@@ -12,9 +12,9 @@ constexpr int retryWait = 2;
 constexpr int reconnectionInterval = 10;
 constexpr double knobWatchTime = 41;
 
-// In the strip under the panels, which every screen leaves free.
+// In the strip under the panels, on either side of the lobby's replay button.
 constexpr Vec2 feedDotCentre{1806, 1018};
-constexpr Box noNetworkBox{1684, 972, 96, 96};
+constexpr Box noNetworkBox{1396, 976, 92, 92};
 
 Image& addFeedDot(const Screen& screen) {
     // A waiting room is trying from the start, so that the overlay's watch also catches a first download that hangs.
