@@ -33,11 +33,20 @@ constexpr std::chrono::nanoseconds framePeriod{1'000'000'000 / 60};
 constexpr int exitBadUsage = 2;
 
 std::atomic<bool> stopSignalled = false;
+std::atomic<bool> censusSignalled = false;
 
 void catchSignals() {
     for (const int stop : {SIGTERM, SIGINT}) std::signal(stop, [](int) { stopSignalled = true; });
+    std::signal(SIGUSR1, [](int) { censusSignalled = true; });
     // A connection or a console that has gone away is an error of one write, not the end of the show.
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+// What only the program itself can count, for whoever looks for a leak from outside.
+void logCensus(const Stage& stage, const platform::Window& window) {
+    const Stage::Census alive = stage.census();
+    stage.log(fmt::format("alive: {} objects, {} tasks, {} textures of {} bytes", alive.objects, alive.tasks,
+                          window.textures().count(), window.textures().bytes()));
 }
 
 void runFrames(Stage& stage, platform::Window& window, const platform::Machine& machine) {
@@ -47,6 +56,7 @@ void runFrames(Stage& stage, platform::Window& window, const platform::Machine& 
         const Clock::time_point now = Clock::now();
         stage.frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         window.present(stage);
+        if (censusSignalled.exchange(false)) logCensus(stage, window);
         // A late frame moves the beat, instead of being followed by a burst of early ones.
         due = std::max(due + framePeriod, Clock::now());
         std::this_thread::sleep_until(due);

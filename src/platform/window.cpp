@@ -125,6 +125,10 @@ bool Window::pollInput(Stage& stage) {
     return true;
 }
 
+const TextureCache& Window::textures() const {
+    return parts_->renderer.textures();
+}
+
 void Window::present(Stage& stage) {
     const PictureSize size = parts_->output->size();
     if (size.width > 0 && size.height > 0)

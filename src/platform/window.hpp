@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/draw/texture_cache.hpp"
 #include "stage/stage.hpp"
 
 namespace bingo::platform {
@@ -25,6 +26,7 @@ public:
     // False once the window has been closed.
     bool pollInput(Stage& stage);
     void present(Stage& stage);
+    const TextureCache& textures() const;
 
 private:
     struct Parts;
