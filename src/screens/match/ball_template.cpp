@@ -14,7 +14,7 @@ namespace {
 
 using Events = AtualizandoNaBolinha;
 
-// A ball without winners takes these three together.
+// From one ball to the next takes three and a half seconds, unless there is a prize.
 constexpr Time displayTime = 3.5s - BallTimeline::calledAt - BallTimeline::nextBallAt;
 constexpr Time holdInterval = 1s;
 constexpr Time rollTime = 0.95s;
@@ -85,7 +85,7 @@ AnimatorState& addAppearance(const Ball& ball) {
         .then("on display");
 }
 
-// The sounds wait for the number to have been spoken.
+// The heart-beat and the chirp come once the number has been spoken.
 void addDisplayAndHold(const Ball& ball) {
     ball.timeline.state("on display")
         .at(1.2s, *ball.root.get<AcumuladoTableFix>(), &AcumuladoTableFix::StoppingAcumuladoTable)

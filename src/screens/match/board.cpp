@@ -43,7 +43,7 @@ Label& addNumber(Object& board, const Box& box, int number, const BoardLook& loo
 
 // One red tile for the current number, which lands on each in turn. It lies over the other tiles and under the number.
 void addMarker(Object& board, Vec2 size, const std::vector<Ref<Label>>& numbers) {
-    const Plate plate{.radius = 12, .fill = kit::fill::currentBall, .border = 3, .shadow = {rgb(0xFF7A50), 18, 0}};
+    const Plate plate{.radius = 12, .fill = kit::fill::currentBall, .border = 3, .shadow = {rgb(0xFF7A50), 12, 0}};
     Object& marker = board.child("marker", Box::around({}, size));
     marker.add<Image>(plate);
     marker.active = false;

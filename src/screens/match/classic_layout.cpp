@@ -26,9 +26,10 @@ void addBackdrop(const Set& set) {
     parallax.dayMaterial = landscape.day;
     parallax.nightMaterial = landscape.night;
 
-    Object& rays = set.scene.child("rays", Box::around(ringCentre, {860, 860}));
+    Object& rays = landscape.root->child("rays", Box::around(ringCentre, {860, 860}));
     rays.add<Sky>("fx/rays").color = rgb(0xFFE2A0).withAlpha(0.4);
     if (set.detail == kit::Detail::full) rays.add<RotatingSky>().RotateSpeed = 3;
+    landscape.hills->object().bringToFront();
     kit::addTheatre(set.scene);
 }
 
@@ -44,7 +45,7 @@ void addBirdHouse(const Set& set) {
 
 // The bar at the end of the chute, which springs up for the first ball.
 MetalBarFix& addChuteStop(Object& chute) {
-    Image& bar = addImage(chute, {1058, 586, 48, 104}, "match/chute-stop");
+    Image& bar = addImage(chute, {1054, 586, 52, 104}, "match/chute-stop");
     bar.enabled = false;
     auto& timeline = bar.object().add<Animator>();
     timeline.state("down").when([&bar](const Animator&) { return bar.enabled; }, "rising");
@@ -90,6 +91,7 @@ void addRingAndChute(const Set& set) {
 void addFadeWindow(const Set& set) {
     Object& dimmer = set.scene.child("fade window");
     dimmer.add<Image>(kit::bar(kit::dimmer, 0));
+    dimmer.drawOrder = dimmerOrder;
     dimmer.alpha = 0;
     Object& finalLook = dimmer.child("final ball");
     finalLook.alpha = 0;
@@ -97,6 +99,11 @@ void addFadeWindow(const Set& set) {
         kit::addRays(finalLook, Box::around(spotlight, {1100, 1100}), kit::warmLight.withAlpha(0.8));
     }
     kit::addSign(finalLook, {600, 826, 720, 150}, "ÚLTIMA BOLA", set.detail);
+    Emitter confetti = kit::confettiBurst(set.detail);
+    confetti.direction = {-125, 125};
+    confetti.speed = {900, 2300};
+    finalLook.add<ParticlesController>().confettis =
+        kit::addParticles(finalLook, Box::around(spotlight, {300, 300}), confetti);
 
     auto& timeline = dimmer.add<Animator>();
     timeline.state("clear");
@@ -120,8 +127,6 @@ void buildClassicLayout(const Set& set) {
     addLeadingCards(set, {908, 722, 916, 304});
 
     addFadeWindow(set);
-    set.front.add<ParticlesController>().confettis =
-        kit::addParticles(set.front, Box::around(spotlight, {200, 200}), kit::confettiBurst(set.detail));
     addClassicPrizeWindow(set);
 }
 

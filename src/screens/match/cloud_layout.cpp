@@ -51,6 +51,10 @@ void riseAndSink(const BallTimeline& timeline, Object& podium) {
 
 void addBallAndTray(const Set& set) {
     addImage(set.scene, {452, 368, 680, 116}, kit::cloudPanel(kit::pill, {rgb(0xF6FBFF), rgb(0xC4E4FC)}, white));
+    const Sprite hollow = kit::bar({rgb(0xA6CFF0), rgb(0xDDEFFD)}, kit::pill);
+    for (int place = 0; place < BallJourney::chuteSlots - 1; ++place) {
+        addImage(set.scene, Box::around(route.newestPlace + route.step * place, {88, 88}), hollow);
+    }
     addGreeting(set, route.display).add<Image>(kit::cloudPanel(kit::pill, kit::fill::deepBlue, white));
     Object& podium = addFixedSlots(set);
     Particles& sparks = kit::addParticles(set.front, Box::around(ballCentre, {160, 160}), kit::sparkBurst(set.detail));

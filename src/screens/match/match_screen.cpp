@@ -81,7 +81,7 @@ void addBackControl(const match::Set& set) {
     auto& back = set.scene.add<ChangeScene>();
     const kit::TouchButton key = kit::addButton(
         set.scene, {20, 962, 60, 64}, "", [&back] { back.ChangeGameScene(); },
-        {.color = set.screen.cloud ? kit::ButtonColor::blue : kit::ButtonColor::yellow, .icon = "match/back"});
+        {.color = set.screen.cloud ? kit::ButtonColor::blue : kit::ButtonColor::red, .icon = "match/back"});
     key.root->name = "back";
     key.button->takesSubmit = true;
     key.root->add<ArrowsSelect>(*key.button);

@@ -65,11 +65,11 @@ Table addClassicTable(const Set& set, double top, double height, const Gradient&
 
 void addClassicAccumulated(const Set& set) {
     const Table table = addClassicTable(set, 494, 128, kit::fill::acumulado, {rgb(0x6A2CBC), rgb(0x34106C)});
-    table.write({20, 13, 296, 30}, "ACUMULADO", kit::captionText(26, kit::gold), kit::gold);
-    set.tables.acumuladoValueData = table.write({20, 41, 296, 46}, unfilled, kit::amountText(46), white);
-    table.write({20, 86, 182, 30}, "até a bola", kit::nameText(24, kit::cream, Align::right), kit::cream);
+    table.write({20, 12, 296, 30}, "ACUMULADO", kit::captionText(26, kit::gold), kit::gold);
+    set.tables.acumuladoValueData = table.write({20, 38, 296, 46}, unfilled, kit::amountText(44), white);
+    table.write({20, 87, 182, 30}, "até a bola", kit::nameText(24, kit::cream, Align::right), kit::cream);
     set.tables.acumuladoBolasData =
-        table.write({210, 84, 100, 32}, unfilled, kit::amountText(30, kit::gold, Align::left), kit::gold);
+        table.write({210, 84, 100, 32}, unfilled, kit::amountText(29, kit::gold, Align::left), kit::gold);
     set.prizes.acumuladoTable = table.timeline;
 }
 

@@ -187,7 +187,12 @@ void addCloudPrizeWindow(const Set& set) {
     window.opening.tween(veil.object(), Fade{1}, 0s, 0s).tween(veil, Tint{white}, 0s, 0.4s);
     window.leaving.tween(veil, Tint{transparent}, 0.1s, leavingTime);
 
-    addCoins(set, window, {280, 480});
+    addCoins(set, window, {300, 560});
+    Emitter stars = kit::confettiRain(set.detail);
+    stars.sprites = {"fx/star", "fx/star", "fx/spark"};
+    stars.colors = {white, kit::gold, kit::paleGold};
+    stars.rate /= 2;
+    addShower(window, kit::aboveScreen, stars);
     Label& title = addLabel(window.page, {620, 58, 680, 176}, "", kit::amountText(136, kit::navy));
     window.opening.at(0s, [&title, &prizes = set.prizes] { title.text = prizes.prizeTitle(); });
     popIn(window, title, 0.3s);

@@ -11,8 +11,9 @@
 namespace bingo::match {
 
 // The draw orders. The final ball of the classic layout leaves the scene, to stand between the dimmer and the front.
-inline constexpr int spotlightOrder = 1;
-inline constexpr int frontOrder = 2;
+inline constexpr int dimmerOrder = 1;
+inline constexpr int spotlightOrder = 2;
+inline constexpr int frontOrder = 3;
 
 // From the opening of the screen to its first ball.
 inline constexpr Time openingTime = 3s;
