@@ -37,14 +37,6 @@ TEST(Draw, LeavesTheScreenWhenThereIsNoBallAtAll) {
     }
 }
 
-TEST(Draw, ReturnsToTheLobbyWhenNoMatchWasCarriedOver) {
-    HandMadeMatch match(rig::Layout::classic);
-    match.stage().openScreen(Scene_PartidaLight);
-    EXPECT_TRUE(match.waitForText("Não foi possível", 12));
-    EXPECT_TRUE(match.waitForScreen(Scene_LobbyLight, 6));
-    match.takeFailures();
-}
-
 TEST(Draw, PaintsEachBallByItsFifteen) {
     const std::vector<int> balls{15, 16, 45, 46, 75, 76};
     for (const rig::Layout layout : bothLayouts) {

@@ -40,7 +40,8 @@ TEST(Ranking, ShowsTheFirstEntryUnmarkedBeforeTheFirstBallIsCalled) {
     draw.bola[0].cartelas_rank[0].cells.flags[0] = 1;
     draw.bola[1].cartelas_rank[0].nome_pdv = "Later";
     draw.bola[1].cartelas_rank[2] = {.id_cartela = "7", .cells = {}, .premio = "", .nome_pdv = "Newcomer"};
-    match.open();
+    match.open(40);
+    match.advance(2);
     const UpdateBarRankings& ranking = match.ranking();
     EXPECT_EQ(ranking.rankings[89].get(), &draw.bola[89]);
     EXPECT_EQ(ranking.cartela[0].title->text, "100-Bar 0");

@@ -18,9 +18,10 @@ constexpr BallRoute route{.display = Box::around(ballCentre, {304, 304}),
                           .wayOut = {122, 0}};
 
 void addBackdrop(const Set& set) {
-    kit::addBackdrop(set.scene, isSuperMatch(set.screen.number) ? kit::Backdrop::deepBlue : kit::Backdrop::clouds);
+    const bool super = isSuperMatch(set.screen.number);
+    kit::addBackdrop(set.scene, super ? kit::Backdrop::deepBlue : kit::Backdrop::clouds);
     Object& rays = set.scene.child("rays", Box::around(ballCentre, {620, 620}));
-    rays.add<Sky>("fx/rays").color = white.withAlpha(0.7);
+    rays.add<Sky>("fx/rays").color = super ? kit::gold : white.withAlpha(0.7);
     if (set.detail == kit::Detail::full) rays.add<RotatingSky>().RotateSpeed = 4;
 }
 

@@ -97,15 +97,14 @@ void bringIn(const Window& window, Object& panel, std::size_t index, std::functi
 }
 
 void addClassicWinner(const Set& set, const Window& window, std::size_t index) {
+    // By the number of winners.
+    static constexpr std::array<Vec2, mostWinners> sizes{
+        {{760, 456}, {680, 444}, {488, 420}, {600, 232}, {488, 232}, {488, 232}}};
     const kit::Card card = kit::addCard(window.page, {0, 0, 440, 228}, kit::CardLook::classic);
     card.root->get<Image>()->sprite = kit::glowing(kit::goldFrame(18, rgb(0x2A0812), 3), rgb(0xFFC040).withAlpha(0.7));
     set.ranking.cartela_Prize[index] = gridOf(card);
     bringIn(window, *card.root, index, [card, index](std::size_t count) {
-        const Vec2 size = count == 1   ? Vec2{760, 456}
-                          : count == 2 ? Vec2{680, 444}
-                          : count == 3 ? Vec2{488, 420}
-                                       : Vec2{488, 232};
-        kit::placeCard(card, winnerBox(index, count, size, 724));
+        kit::placeCard(card, winnerBox(index, count, sizes.at(count - 1), 724));
     });
 }
 
@@ -118,9 +117,11 @@ struct CloudWinner {
     kit::Card card;
 
     void arrange(std::size_t index, std::size_t count) const {
+        constexpr std::array<double, mostWinners> widths{940, 800, 544, 700, 544, 544};
+        // The strip starts under the card, so that their corners leave no gap.
         constexpr double tuck = 20;
         const bool tall = count <= mostInOneRow;
-        const double width = count == 1 ? 940 : count == 2 ? 800 : count == 4 ? 700 : 544;
+        const double width = widths.at(count - 1);
         const double stripHeight = tall ? 196 : 76;
         const Box box = winnerBox(index, count, {width, tall ? 700 : 364}, 630);
         const double stripTop = box.h - stripHeight;
