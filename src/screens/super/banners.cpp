@@ -7,9 +7,8 @@
 namespace bingo {
 namespace {
 
-// Where each layout has room that nothing else uses.
-constexpr Box classicSignBox{640, 974, 640, 76};
-constexpr Box cloudSignBox{640, 974, 640, 76};
+// Both layouts leave the middle of the footer and the side margins free.
+constexpr Box signBox{690, 967, 540, 86};
 constexpr Vec2 pennantSize{88, 600};
 constexpr double pennantInset = 46;
 
@@ -17,7 +16,7 @@ constexpr double pennantInset = 46;
 constexpr Time handOver = 3.9s;
 
 Object& addLandscapeBanner(const Screen& lobby) {
-    Object& sign = addSuperSign(lobby.root, lobby.cloud ? cloudSignBox : classicSignBox, kit::detailOf(lobby));
+    Object& sign = addSuperSign(lobby.root, signBox, kit::detailOf(lobby));
     sign.add<Animator>().state("arriving").tween(sign, Scale{0.1, 1}, 0s, 0.6s, ease::outBack);
     return sign;
 }
@@ -47,7 +46,9 @@ Object& addPortraitBanner(const Screen& lobby) {
     Object& pennants = addPennants(portrait);
     Object& show = portrait.child("show");
     show.active = false;
-    Object& shade = addImage(show, wholeScreen, Plate{}, rgb(0x14052E).withAlpha(0.86)).object();
+    // It is opaque, so the lobby behind it costs nothing to draw.
+    Object& shade = addImage(show, wholeScreen, kit::bar({rgb(0x180840), rgb(0x4A1690), rgb(0x180840)}, 0)).object();
+    kit::addRays(shade, Box::around(wholeScreen.centre(), {1700, 1080}), rgb(0xFF9AD8).withAlpha(0.7));
     Object& banner = addGreatBanner(show);
     Particles& confetti = kit::addParticles(show, {760, 560, 400, 60}, kit::confettiBurst(kit::detailOf(lobby)));
     const kit::Curtains curtains = kit::addCurtains(show, kit::lookOf(lobby), kit::CurtainsAre::open);
