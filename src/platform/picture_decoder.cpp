@@ -1,6 +1,7 @@
 #include "platform/picture_decoder.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "platform/draw/pixels.hpp"
 #include "platform/sdl.hpp"
@@ -39,6 +40,34 @@ std::optional<PictureSize> jpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Not through SDL_image, which would need the whole picture in memory twice.
+std::shared_ptr<Bitmap> decodePng(std::string_view bytes) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, &png_image_free);
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) return nullptr;
+    const bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    png.format = PNG_FORMAT_BGRA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    auto bitmap = std::make_shared<Bitmap>(png.width, png.height);
+    if (png_image_finish_read(&png, nullptr, bitmap->pixels.data(), 0, nullptr) == 0) return nullptr;
+    if (hasAlpha) premultiply(*bitmap);
+    return bitmap;
+}
+
+std::shared_ptr<Bitmap> decodeJpeg(std::string_view bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return nullptr;
+    const SdlPtr<SDL_Surface> decoded(IMG_LoadJPG_RW(source));
+    SDL_RWclose(source);
+    if (!decoded) return nullptr;
+    auto bitmap = std::make_shared<Bitmap>(decoded->w, decoded->h);
+    const int status =
+        SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, bitmap->pixels.data(), decoded->w * 4);
+    return status == 0 ? bitmap : nullptr;
+}
+
 }  // namespace
 
 std::optional<PictureSize> pictureSize(std::string_view bytes) {
@@ -49,19 +78,7 @@ std::optional<PictureSize> pictureSize(std::string_view bytes) {
 }
 
 std::shared_ptr<Bitmap> decodePicture(std::string_view bytes) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source) return nullptr;
-    const SdlPtr<SDL_Surface> decoded(isPng(bytes) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
-    SDL_RWclose(source);
-    if (!decoded) return nullptr;
-
-    auto bitmap = std::make_shared<Bitmap>(decoded->w, decoded->h);
-    const SdlPtr<SDL_Surface> target(SDL_CreateRGBSurfaceWithFormatFrom(bitmap->pixels.data(), decoded->w, decoded->h,
-                                                                        32, decoded->w * 4, SDL_PIXELFORMAT_ARGB8888));
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, target.get(), nullptr) != 0) return nullptr;
-    premultiply(*bitmap);
-    return bitmap;
+    return isPng(bytes) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 std::shared_ptr<const Bitmap> ImageDecoder::decode(std::string_view bytes) {

@@ -7,7 +7,7 @@
 
 namespace bingo::platform {
 
-Snapshot::Snapshot(int width, int height) : picture_(width, height), renderer_(assetFolder()) {}
+Snapshot::Snapshot(int width, int height) : picture_(width, height), renderer_(assetFolder(), crew_) {}
 
 const Bitmap& Snapshot::draw(Stage& stage) {
     compositor_.compose(renderer_.render(stage, picture_.width, picture_.height),

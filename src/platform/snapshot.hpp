@@ -21,8 +21,9 @@ public:
 
 private:
     Bitmap picture_;
+    Crew crew_;
     Renderer renderer_;
-    Compositor compositor_;
+    Compositor compositor_{crew_};
 };
 
 }  // namespace bingo::platform

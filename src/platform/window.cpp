@@ -73,8 +73,8 @@ SdlPtr<SDL_Window> openWindow(const WindowOptions& options) {
 
 struct Window::Parts {
     explicit Parts(const WindowOptions& options)
-        : window(openWindow(options)), output(graphicsCardOutput(window.get())), renderer(options.assets) {
-        if (!output) output = processorOutput(window.get());
+        : window(openWindow(options)), output(graphicsCardOutput(window.get())), renderer(options.assets, crew) {
+        if (!output) output = processorOutput(window.get(), crew);
     }
 
     Vec2 toLayout(int x, int y) const {
@@ -99,6 +99,7 @@ struct Window::Parts {
         return input;
     }
 
+    Crew crew;
     VideoSubsystem video;
     SdlPtr<SDL_Window> window;
     std::unique_ptr<Output> output;
@@ -108,6 +109,8 @@ struct Window::Parts {
 Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {
     // Textures come and go for weeks. With a fixed threshold each large one goes back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Nor does each thread keep a heap of its own.
+    mallopt(M_ARENA_MAX, 2);
 }
 
 Window::~Window() = default;

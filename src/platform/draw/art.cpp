@@ -1,8 +1,7 @@
 #include "platform/draw/art.hpp"
 
 #include <fstream>
-
-#include "platform/draw/pixels.hpp"
+#include <utility>
 
 namespace bingo::platform {
 namespace {
@@ -17,31 +16,52 @@ std::string contents(const std::filesystem::path& file, std::size_t most = std::
     return bytes;
 }
 
+bool fillFromFile(Texture& texture, const std::filesystem::path& file) {
+    const PixelRect size = texture.whole();
+    std::shared_ptr<const Bitmap> bitmap = decodePicture(contents(file));
+    const bool usable = bitmap && bitmap->width >= size.right && bitmap->height >= size.bottom;
+    if (!usable) {
+        bitmap = std::make_shared<Bitmap>(size.right, size.bottom);
+    } else if (bitmap->width > size.right || bitmap->height > size.bottom) {
+        bitmap = std::make_shared<Bitmap>(reduced(*bitmap, size.right, size.bottom));
+    }
+    texture.fill(std::move(bitmap));
+    return usable;
+}
+
 }  // namespace
 
 PictureSize ArtFolder::size(const std::string& name) {
     const auto [entry, isNew] = sizes_.try_emplace(name);
     if (isNew) {
         entry->second = pictureSize(contents(assets_ / "art" / (name + ".png"), headerBytes)).value_or(PictureSize{});
-        if (entry->second.width == 0) onMissing_(name);
+        if (entry->second.width == 0) unreadable_.push_back(name);
     }
     return entry->second;
 }
 
-std::shared_ptr<const Bitmap> ArtFolder::load(const std::string& name, PictureSize pixels) {
+void ArtFolder::order(const std::string& name, Texture& texture) {
     const PictureSize full = size(name);
-    const auto fitsIn = [&](int width, int height) { return pixels.width <= width && pixels.height <= height; };
+    const PixelRect wanted = texture.whole();
+    const auto fitsIn = [&](int width, int height) { return wanted.right <= width && wanted.bottom <= height; };
     const char* folder = "art@2x";
-    if (fitsIn(full.width, full.height)) folder = fitsIn(full.width / 2, full.height / 2) ? "art@0.5x" : "art";
+    if (fitsIn(full.width, full.height))
+        folder = fitsIn((full.width + 1) / 2, (full.height + 1) / 2) ? "art@0.5x" : "art";
+    orders_.push_back({name, assets_ / folder / (name + ".png"), &texture});
+}
 
-    std::shared_ptr<const Bitmap> bitmap = decodePicture(contents(assets_ / folder / (name + ".png")));
-    if (!bitmap || !fitsIn(bitmap->width, bitmap->height)) {
-        sizes_[name] = {};
-        onMissing_(name);
-        return std::make_shared<Bitmap>(pixels.width, pixels.height);
+void ArtFolder::deliver(Crew& crew, Console& console) {
+    std::vector<Order> orders = std::exchange(orders_, {});
+    // The largest first, so that no thread is left with it at the end.
+    std::ranges::sort(orders, std::greater(), [](const Order& order) { return order.texture->bytes(); });
+    crew.share(orders.size(),
+               [&](std::size_t i) { orders[i].failed = !fillFromFile(*orders[i].texture, orders[i].file); });
+    for (const Order& order : orders) {
+        if (!order.failed) continue;
+        sizes_[order.name] = {};
+        unreadable_.push_back(order.name);
     }
-    if (bitmap->width == pixels.width && bitmap->height == pixels.height) return bitmap;
-    return std::make_shared<Bitmap>(reduced(*bitmap, pixels.width, pixels.height));
+    for (const std::string& name : std::exchange(unreadable_, {})) console.failure("cannot read the art " + name);
 }
 
 }  // namespace bingo::platform

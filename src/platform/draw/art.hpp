@@ -2,29 +2,38 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <unordered_map>
 
+#include "platform/draw/crew.hpp"
+#include "platform/draw/texture.hpp"
 #include "platform/picture_decoder.hpp"
 
 namespace bingo::platform {
 
 class ArtFolder {
 public:
-    // `onMissing` hears once of each drawing that cannot be read.
-    ArtFolder(std::filesystem::path assets, std::function<void(const std::string&)> onMissing)
-        : assets_(std::move(assets)), onMissing_(std::move(onMissing)) {}
+    explicit ArtFolder(std::filesystem::path assets) : assets_(std::move(assets)) {}
 
     // In layout units; zero for a drawing that is missing.
     PictureSize size(const std::string& name);
-    // At exactly this many pixels, which is at most twice its size.
-    std::shared_ptr<const Bitmap> load(const std::string& name, PictureSize pixels);
+    // Has the texture, which is at most twice the drawing's size, filled by the next `deliver`.
+    void order(const std::string& name, Texture& texture);
+    // Reads what was ordered, several drawings at a time, and reports those that have proved unreadable.
+    void deliver(Crew& crew, Console& console);
 
 private:
+    struct Order {
+        std::string name;
+        std::filesystem::path file;
+        Texture* texture;
+        bool failed = false;
+    };
+
     std::filesystem::path assets_;
-    std::function<void(const std::string&)> onMissing_;
     std::unordered_map<std::string, PictureSize> sizes_;
+    std::vector<Order> orders_;
+    std::vector<std::string> unreadable_;
 };
 
 }  // namespace bingo::platform

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int tileWidth = Sampler::longestRow;
 constexpr int tileHeight = 32;
+// Fewer are painted sooner than other threads are woken.
+constexpr std::size_t tilesWorthSharing = 200;
+constexpr std::size_t tilesInBatch = 16;
 constexpr std::uint32_t opaqueBlack = 0xFF000000;
 
 std::uint64_t contentOf(const Quad& quad) {
@@ -36,11 +39,8 @@ const std::vector<PixelRect>& Compositor::compose(const std::vector<Quad>& quads
     for (const Quad& quad : quads) samplers_.emplace_back(quad);
     for (std::size_t i = quads.size(); i-- > 0;) distribute(samplers_[i], contents_[i]);
 
+    paintChanges();
     for (Tile& tile : tiles_) {
-        if (tile.content != tile.painted) {
-            paint(tile);
-            noteChanged(tile.area);
-        }
         tile.painted = std::exchange(tile.content, 0);
         tile.layers.clear();
         tile.covered = false;
@@ -74,6 +74,19 @@ void Compositor::distribute(const Sampler& sampler, std::uint64_t content) {
             tile.content = Fingerprint::of(tile.content, content);
         }
     }
+}
+
+void Compositor::paintChanges() {
+    std::vector<const Tile*> due;
+    for (const Tile& tile : tiles_) {
+        if (tile.content == tile.painted) continue;
+        due.push_back(&tile);
+        noteChanged(tile.area);
+    }
+    const std::size_t batch = due.size() < tilesWorthSharing ? tilesWorthSharing : tilesInBatch;
+    crew_.share((due.size() + batch - 1) / batch, [&](std::size_t index) {
+        for (std::size_t i = index * batch; i < std::min(due.size(), (index + 1) * batch); ++i) paint(*due[i]);
+    });
 }
 
 void Compositor::paint(const Tile& tile) const {

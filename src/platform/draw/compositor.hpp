@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/draw/crew.hpp"
 #include "platform/draw/sampling.hpp"
 
 namespace bingo::platform {
@@ -22,6 +23,8 @@ struct Framebuffer {
 
 class Compositor {
 public:
+    explicit Compositor(Crew& crew) : crew_(crew) {}
+
     // Brings the target from the previous frame to this one, and gives the parts that changed.
     const std::vector<PixelRect>& compose(const std::vector<Quad>& quads, const Framebuffer& target);
     // The target no longer holds the previous frame.
@@ -39,9 +42,11 @@ private:
 
     void cutIntoTiles();
     void distribute(const Sampler& sampler, std::uint64_t content);
+    void paintChanges();
     void paint(const Tile& tile) const;
     void noteChanged(const PixelRect& area);
 
+    Crew& crew_;
     Framebuffer target_{};
     int columns_ = 0;
     std::vector<Tile> tiles_;

@@ -10,6 +10,14 @@ using Four = std::uint32_t __attribute__((vector_size(16)));
 // Two channels of each of four pixels, with room to multiply them by 0 to 256.
 using Halves = std::uint16_t __attribute__((vector_size(16)));
 
+using TwoPairs = std::uint64_t __attribute__((vector_size(16)));
+
+inline std::uint64_t pair(const std::uint32_t* pixels) {
+    std::uint64_t two = 0;
+    std::memcpy(&two, pixels, sizeof two);
+    return two;
+}
+
 inline Four load(const std::uint32_t* pixels) {
     Four four;
     std::memcpy(&four, pixels, sizeof four);

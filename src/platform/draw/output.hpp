@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/draw/crew.hpp"
 #include "platform/draw/texture.hpp"
 #include "platform/picture_decoder.hpp"
 #include "platform/sdl.hpp"
@@ -21,7 +22,7 @@ public:
     virtual void invalidate() = 0;
 };
 
-std::unique_ptr<Output> processorOutput(SDL_Window* window);
+std::unique_ptr<Output> processorOutput(SDL_Window* window, Crew& crew);
 // Null unless a real graphics card draws, or SDL_RENDER_DRIVER asks for a driver: an imitated card costs ten times
 // the processor time of our own compositor.
 std::unique_ptr<Output> graphicsCardOutput(SDL_Window* window);

@@ -9,9 +9,15 @@ namespace {
 
 using lanes::Four;
 
-// Far outside any screen, and far inside an int.
-int clamped(double coordinate) {
-    return static_cast<int>(std::clamp(coordinate, -1e6, 1e6));
+// Without a call into the maths library. The limit is far outside any screen, and far inside an int.
+int floorOf(double coordinate) {
+    const double limited = std::clamp(coordinate, -1e6, 1e6);
+    const int whole = static_cast<int>(limited);
+    return whole > limited ? whole - 1 : whole;
+}
+
+int ceilingOf(double coordinate) {
+    return -floorOf(-coordinate);
 }
 
 template <class Shade>
@@ -48,17 +54,16 @@ std::vector<Footprint> footprints(int from, int to) {
 }  // namespace
 
 PixelRect PixelRect::within(const Box& box) {
-    const auto edge = [](double coordinate) { return clamped(std::ceil(coordinate - 0.5)); };
+    const auto edge = [](double coordinate) { return ceilingOf(coordinate - 0.5); };
     return {edge(box.x), edge(box.y), edge(box.right()), edge(box.bottom())};
 }
 
 PixelRect PixelRect::touchedBy(const Box& box) {
-    return {clamped(std::floor(box.x)), clamped(std::floor(box.y)), clamped(std::ceil(box.right())),
-            clamped(std::ceil(box.bottom()))};
+    return {floorOf(box.x), floorOf(box.y), ceilingOf(box.right()), ceilingOf(box.bottom())};
 }
 
 int wholePixels(double length) {
-    return std::max(1, clamped(length + 0.5));
+    return std::max(1, floorOf(length + 0.5));
 }
 
 std::uint32_t premultiplied(Color color, int coverage) {

@@ -6,7 +6,7 @@ namespace {
 
 class ProcessorOutput : public Output {
 public:
-    explicit ProcessorOutput(SDL_Window* window) : window_(window) {
+    ProcessorOutput(SDL_Window* window, Crew& crew) : window_(window), compositor_(crew) {
         // Otherwise SDL would bring the window's pixels to an X server by way of OpenGL.
         if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
@@ -51,8 +51,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Output> processorOutput(SDL_Window* window) {
-    return std::make_unique<ProcessorOutput>(window);
+std::unique_ptr<Output> processorOutput(SDL_Window* window, Crew& crew) {
+    return std::make_unique<ProcessorOutput>(window, crew);
 }
 
 }  // namespace bingo::platform

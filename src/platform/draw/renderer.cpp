@@ -25,19 +25,20 @@ Transform viewFor(int width, int height) {
     return Transform::of({std::round(bars.x), std::round(bars.y)}, {scale, scale});
 }
 
-Renderer::Renderer(const std::filesystem::path& assets)
-    : art_(assets,
-           [this](const std::string& name) { stage_->services().console.failure("cannot read the art " + name); }),
-      typesetter_(assets / "fonts") {}
+Renderer::Renderer(const std::filesystem::path& assets, Crew& crew)
+    : crew_(crew), art_(assets), typesetter_(assets / "fonts") {}
 
 const std::vector<Quad>& Renderer::render(Stage& stage, int width, int height) {
-    stage_ = &stage;
+    quality_ = stage.textureQuality;
     view_ = viewFor(width, height);
     quads_.clear();
     stage.draw(*this);
+
+    // The old art goes before the new is read, so that the two are never in memory together.
     const bool newScreen = std::exchange(screen_, stage.screen()) != stage.screen();
-    const double spare = stage.textureQuality == TextureQuality::half ? spareBytesHalf : spareBytesFull;
+    const double spare = quality_ == TextureQuality::half ? spareBytesHalf : spareBytesFull;
     cache_.endFrame(newScreen ? 0 : static_cast<std::size_t>(spare * view_.determinant()));
+    art_.deliver(crew_, stage.services().console);
     return quads_;
 }
 
@@ -173,11 +174,14 @@ const Texture& Renderer::picture(const Sprite& sprite, int width, int height) {
     if (const auto* name = sprite.as<std::string>()) {
         const int detail = view_.xAxis.x > 1 ? 2 : 1;
         PictureSize size{std::min(width, natural.width * detail), std::min(height, natural.height * detail)};
-        if (stage_->textureQuality == TextureQuality::half && size.width * size.height >= smallestHalved) {
+        if (quality_ == TextureQuality::half && size.width * size.height >= smallestHalved) {
             size = {(size.width + 1) / 2, (size.height + 1) / 2};
         }
-        return cache_.get(Fingerprint::of(sprite.key(), size.width, size.height),
-                          [&] { return Texture(art_.load(*name, size)); });
+        const std::size_t known = cache_.count();
+        Texture& texture = cache_.get(Fingerprint::of(sprite.key(), size.width, size.height),
+                                      [&] { return Texture(size.width, size.height); });
+        if (cache_.count() > known) art_.order(*name, texture);
+        return texture;
     }
     const auto& bitmap = *sprite.as<std::shared_ptr<const Bitmap>>();
     const bool asItIs = bitmap->revision > 0 || width >= natural.width || height >= natural.height;

@@ -17,7 +17,7 @@ Transform viewFor(int width, int height);
 
 class Renderer : private Canvas {
 public:
-    explicit Renderer(const std::filesystem::path& assets);
+    Renderer(const std::filesystem::path& assets, Crew& crew);
 
     // From back to front; valid until the next call.
     const std::vector<Quad>& render(Stage& stage, int width, int height);
@@ -48,11 +48,12 @@ private:
     void add(const Texture& texture, const Placement& where);
     void add(const Texture& texture, const PixelRect& source, const Box& target, const Placement& where);
 
+    Crew& crew_;
     ArtFolder art_;
     Typesetter typesetter_;
     TextureCache cache_;
     std::vector<Quad> quads_;
-    Stage* stage_ = nullptr;
+    TextureQuality quality_ = TextureQuality::full;
     int screen_ = -1;
     Transform view_;
 };

@@ -65,9 +65,17 @@ Sampler::Sampler(const Quad& quad) : quad_(&quad), toTexture_(quad.transform.inv
     }
 }
 
+PixelRect Sampler::pixelsUnder(const PixelRect& part) const {
+    if (way_ == Way::scaled || way_ == Way::turned)
+        return PixelRect::touchedBy(toTexture_.bounds(part.box()).inset(-1));
+    const int x = static_cast<int>(quad_->transform.origin.x);
+    const int y = static_cast<int>(quad_->transform.origin.y);
+    if (way_ == Way::column) return {quad_->source.left, part.top - y, quad_->source.right, part.bottom - y};
+    return {part.left - x, part.top - y, part.right - x, part.bottom - y};
+}
+
 Texture::Coverage Sampler::coverage(const PixelRect& part) const {
-    const Box under = toTexture_.bounds(part.box());
-    const PixelRect read = PixelRect::touchedBy(way_ == Way::direct ? under : under.inset(-1));
+    const PixelRect read = pixelsUnder(part);
     const PixelRect inside = read & quad_->source;
     const Texture::Coverage coverage = quad_->texture->coverage(inside);
     const bool seeThrough = quad_->tint >> 24 != 0xFF || (way_ == Way::turned && inside != read);
@@ -138,17 +146,18 @@ void Sampler::turnedRow(int x, int y, int count, Row& room) const {
     int u = fixedPosition(start.x);
     int v = fixedPosition(start.y);
 
-    const auto fill = [&](const auto& pixel) {
+    // `pairs` gives a pixel and its right-hand neighbour, side by side.
+    const auto fill = [&](const auto& pairs) {
         for (int i = 0; i < count; i += 4, u += 4 * du, v += 4 * dv) {
-            const auto four = [&](int right, int below) {
-                const auto lane = [&](int n) {
-                    return pixel(((u + n * du) >> 16) + right, ((v + n * dv) >> 16) + below);
-                };
-                return Four{lane(0), lane(1), lane(2), lane(3)};
-            };
             const lanes::Halves across = weights(u, du);
-            lanes::store(&room[i], lanes::blend(lanes::blend(four(0, 0), four(1, 0), across),
-                                                lanes::blend(four(0, 1), four(1, 1), across), weights(v, dv)));
+            const auto blendedRow = [&](int below) {
+                const auto lane = [&](int n) { return pairs((u + n * du) >> 16, ((v + n * dv) >> 16) + below); };
+                const auto first = reinterpret_cast<Four>(lanes::TwoPairs{lane(0), lane(1)});
+                const auto second = reinterpret_cast<Four>(lanes::TwoPairs{lane(2), lane(3)});
+                return lanes::blend(__builtin_shufflevector(first, second, 0, 2, 4, 6),
+                                    __builtin_shufflevector(first, second, 1, 3, 5, 7), across);
+            };
+            lanes::store(&room[i], lanes::blend(blendedRow(0), blendedRow(1), weights(v, dv)));
         }
     };
     const auto holds = [&](int column, int row) {
@@ -162,9 +171,12 @@ void Sampler::turnedRow(int x, int y, int count, Row& room) const {
     const std::uint32_t* pixels = bitmap.pixels.data();
     const std::ptrdiff_t width = bitmap.width;
     if (wellInside(0) && wellInside((count - 1) | 3)) {
-        fill([=](std::ptrdiff_t column, std::ptrdiff_t row) { return pixels[row * width + column]; });
+        fill([=](std::ptrdiff_t column, std::ptrdiff_t row) { return lanes::pair(pixels + row * width + column); });
     } else {
-        fill([&](int column, int row) { return holds(column, row) ? pixels[row * width + column] : 0; });
+        const auto pixel = [&](int column, int row) { return holds(column, row) ? pixels[row * width + column] : 0; };
+        fill([&](int column, int row) {
+            return lanes::pair(std::array{pixel(column, row), pixel(column + 1, row)}.data());
+        });
     }
 }
 

@@ -27,6 +27,7 @@ private:
     // From the cheapest to the dearest.
     enum class Way { direct, column, scaled, turned };
 
+    PixelRect pixelsUnder(const PixelRect& part) const;
     void scaledRow(int x, int y, int count, Row& room) const;
     void turnedRow(int x, int y, int count, Row& room) const;
 

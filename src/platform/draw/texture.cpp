@@ -13,12 +13,23 @@ constexpr int cellsFor(int pixels) {
 
 }  // namespace
 
-Texture::Texture(std::shared_ptr<const Bitmap> bitmap, Vec2 topLeft)
+Texture::Texture(int width, int height, Vec2 topLeft)
     : id(++texturesMade),
       corner(topLeft),
-      bitmap_(std::move(bitmap)),
-      stride_(cellsFor(bitmap_->width) + 1),
-      counts_(static_cast<std::size_t>(stride_) * (cellsFor(bitmap_->height) + 1)) {
+      whole_{0, 0, width, height},
+      stride_(cellsFor(width) + 1),
+      counts_(static_cast<std::size_t>(stride_) * (cellsFor(height) + 1)) {}
+
+Texture::Texture(std::shared_ptr<const Bitmap> bitmap, Vec2 topLeft) : Texture(bitmap->width, bitmap->height, topLeft) {
+    fill(std::move(bitmap));
+}
+
+std::size_t Texture::bytes() const {
+    return sizeof(std::uint32_t) * whole_.width() * whole_.height() + sizeof(Counts) * counts_.size() + sizeof *this;
+}
+
+void Texture::fill(std::shared_ptr<const Bitmap> bitmap) {
+    bitmap_ = std::move(bitmap);
     for (int row = 0; row < cellsFor(bitmap_->height); ++row) {
         Counts inRow;
         for (int column = 0; column + 1 < stride_; ++column) {

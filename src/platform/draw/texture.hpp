@@ -14,10 +14,13 @@ public:
 
     explicit Texture(std::shared_ptr<const Bitmap> bitmap, Vec2 corner = {});
     explicit Texture(Bitmap bitmap, Vec2 corner = {}) : Texture(std::make_shared<Bitmap>(std::move(bitmap)), corner) {}
+    // Quads can be made of it at once; `fill` must give it a bitmap of that size before they are drawn.
+    Texture(int width, int height, Vec2 corner = {});
+    void fill(std::shared_ptr<const Bitmap> bitmap);
 
     const Bitmap& bitmap() const { return *bitmap_; }
-    PixelRect whole() const { return {0, 0, bitmap_->width, bitmap_->height}; }
-    std::size_t bytes() const { return bitmap_->pixels.size() * 4 + counts_.size() * sizeof(Counts) + sizeof *this; }
+    PixelRect whole() const { return whole_; }
+    std::size_t bytes() const;
     // Of a part of the bitmap; `mixed` when in doubt.
     Coverage coverage(const PixelRect& part) const;
 
@@ -36,6 +39,7 @@ private:
     };
 
     std::shared_ptr<const Bitmap> bitmap_;
+    PixelRect whole_;
     int stride_;
     std::vector<Counts> counts_;
 };

@@ -14,7 +14,7 @@ class TextureCache {
 public:
     // `make` runs only if there is none under that key. The texture lives at least until the next frame has ended.
     template <class Make>
-    const Texture& get(std::uint64_t key, const Make& make) {
+    Texture& get(std::uint64_t key, const Make& make) {
         auto found = entries_.find(key);
         if (found == entries_.end()) {
             auto texture = std::make_unique<Texture>(make());
