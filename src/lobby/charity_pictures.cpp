@@ -37,7 +37,9 @@ void ChangeONGScreen::AlternateONGSCreen_2() {
 void ChangeONGScreen::download(std::string_view path, const Ref<Image>& target) {
     // The central panel removes the widgets after a round without pictures.
     if (!target) return;
-    PictureRequest request = requestFor(hosts, path, *target, loadingImageAlt, transparentAlternation);
+    // A reconnection asks again for what is on show, which should not blink.
+    const Sprite meanwhile = target->enabled && target->sprite ? target->sprite : loadingImageAlt;
+    PictureRequest request = requestFor(hosts, path, *target, meanwhile, transparentAlternation);
     showOnlyOnSuccess(request);
     loadPicture(std::move(request));
 }

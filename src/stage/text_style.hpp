@@ -37,6 +37,8 @@ struct TextStyle {
     VerticalAlign verticalAlign = VerticalAlign::middle;
     // From baseline to baseline, in sizes.
     double lineHeight = 1.2;
+    // For a clock: every digit takes this width, in sizes, so that the text stands still as it counts. 0 is off.
+    double digitWidth = 0;
 };
 
 }  // namespace bingo

@@ -116,6 +116,16 @@ TEST(Drawing, TexturesDoNotPileUp) {
     EXPECT_LT(camera.renderer().textures().count(), 20);
 }
 
+TEST(Drawing, AClockStandsStillWhileItsDigitsChange) {
+    const auto leftEdge = [](const char* text, double digitWidth) {
+        Journey show([&](Object& root) { addLabel(root, wholeScreen, text, {.size = 300, .digitWidth = digitWidth}); });
+        Snapshot camera(480, 270);
+        return inkOf(camera.draw(show.stage())).left;
+    };
+    EXPECT_NE(leftEdge("04:11", 0), leftEdge("04:40", 0));
+    EXPECT_EQ(leftEdge("04:11", 0.68), leftEdge("04:40", 0.68));
+}
+
 TEST(Drawing, MissingArtIsReportedOnceAndTheRestIsDrawn) {
     Journey show([](Object& root) {
         addImage(root, wholeScreen, "no/such-art");

@@ -33,7 +33,10 @@ public:
     SimulatedStream(SimulatedVideo& video, bool playable) : video_(video), playable_(playable) {}
 
     Status poll(double frameTime) override {
-        if (playing_) video_.playedFor += frameTime;
+        if (playing_ && !video_.stalled) {
+            video_.playedFor += frameTime;
+            ++target_->revision;
+        }
         const double time = playing_ ? video_.playedFor : 0;
         const bool failed = !playable_ || (playing_ && video_.failsAt && time >= *video_.failsAt);
         return {!failed && !video_.neverReady, video_.width, video_.height, static_cast<int>(time / video_.length),
@@ -45,13 +48,14 @@ public:
         video_.playedFor = 0;
         video_.targetSize = {target->width, target->height};
         std::fill(target->pixels.begin(), target->pixels.end(), 0xFF1668CF);
-        ++target->revision;
+        target_ = std::move(target);
     }
 
 private:
     SimulatedVideo& video_;
     bool playable_;
     bool playing_ = false;
+    std::shared_ptr<Bitmap> target_;
 };
 
 }  // namespace

@@ -91,6 +91,8 @@ public:
     int height = 720;
     double length = 6;
     bool neverReady = false;
+    // It plays no further, and reports nothing.
+    bool stalled = false;
     // Seconds into the playing at which the player fails.
     std::optional<double> failsAt;
 

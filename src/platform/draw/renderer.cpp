@@ -103,7 +103,7 @@ void Renderer::text(const Label& label, const Pose& pose) {
     const std::uint64_t key =
         Fingerprint::of(label.text, label.color.withAlpha(1), label.caret, pose.size, where->scale, style.size,
                         style.weight, style.align, style.fit, style.minSize, style.sheen, style.outline,
-                        style.outlineColor, style.shadow, style.verticalAlign, style.lineHeight);
+                        style.outlineColor, style.shadow, style.verticalAlign, style.lineHeight, style.digitWidth);
     add(cache_.get(key, [&] { return typesetter_.paint(label, pose.size, where->scale); }), *where);
 }
 

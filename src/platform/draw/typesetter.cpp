@@ -61,6 +61,22 @@ void print(Bitmap& bitmap, const Mask& mask, int drop, const ColorOfRow& colorOf
     }
 }
 
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+// Calls visit(run, width of its cell or 0) for the parts of a line that are set one by one.
+template <class Visit>
+void forEachRun(std::string_view line, double digitWidth, const Visit& visit) {
+    if (digitWidth <= 0) return visit(std::string(line), 0);
+    while (!line.empty()) {
+        const bool digit = isDigit(line.front());
+        const std::string run(line.begin(), digit ? line.begin() + 1 : std::ranges::find_if(line, isDigit));
+        visit(run, digit ? digitWidth : 0);
+        line.remove_prefix(run.size());
+    }
+}
+
 // The share of the free room that goes before the text.
 double before(auto alignment) {
     return static_cast<int>(alignment) / 2.0;
@@ -144,8 +160,14 @@ Typesetter::~Typesetter() = default;
 Texture Typesetter::paint(const Label& label, Vec2 box, double scale) {
     const TextStyle& style = label.style;
     Font& font = *fonts_[static_cast<std::size_t>(style.weight)];
+    const auto widthOf = [&](std::string_view line, double size) {
+        double width = 0;
+        forEachRun(line, style.digitWidth * size,
+                   [&](const std::string& run, double cell) { width += cell > 0 ? cell : font.width(run, size); });
+        return width;
+    };
     const TextLayout layout = layoutText(label.text, style, box, [&](std::string_view line, double size) {
-        return font.width(std::string(line), size * scale) / scale;
+        return widthOf(line, size * scale) / scale;
     });
     const double size = layout.size * scale;
     const double outline = style.outline * scale;
@@ -154,11 +176,17 @@ Texture Typesetter::paint(const Label& label, Vec2 box, double scale) {
     std::vector<Mask> pieces;
     double baseline = capsTop + capHeight * size;
     for (const std::string& line : layout.lines) {
-        const int width = font.width(line, size);
+        const double width = widthOf(line, size);
         const double left = outline + (box.x * scale - 2 * outline - width) * before(style.align);
-        auto ink =
-            font.render(line, size, static_cast<int>(std::lround(left)), static_cast<int>(std::lround(baseline)));
-        if (ink) pieces.push_back(std::move(*ink));
+        double pen = left;
+        forEachRun(line, style.digitWidth * size, [&](const std::string& run, double cell) {
+            const int own = font.width(run, size);
+            const double x = pen + (cell > 0 ? (cell - own) / 2 : 0);
+            auto ink =
+                font.render(run, size, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(baseline)));
+            if (ink) pieces.push_back(std::move(*ink));
+            pen += cell > 0 ? cell : own;
+        });
         if (label.caret && &line == &layout.lines.back()) {
             Mask& caret = pieces.emplace_back(
                 PixelRect::touchedBy({left + width + size * 0.06, baseline - size * 0.8, size * 0.05, size * 0.88}));

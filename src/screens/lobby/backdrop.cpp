@@ -30,13 +30,9 @@ void addColourChanges(Animator& animator, Image& picture, Image& old) {
     }
 }
 
-void addDriftingClouds(Object& parent, Animator& animator) {
-    Object& high = addImage(parent, {1180, -26, 216, 100}, "sky/cloud", white.withAlpha(0.5)).object();
-    Object& low = addImage(parent, {420, 990, 262, 120}, "sky/cloud").object();
-    animator.state("drifting")
-        .tween(high, Move{{}, {-420, 0}}, 0s, 70s, ease::swell)
-        .tween(low, Move{{}, {640, 0}}, 0s, 70s, ease::swell)
-        .loop();
+void addDriftingCloud(Object& parent, Animator& animator) {
+    Object& cloud = addImage(parent, {420, 1004, 262, 120}, "sky/cloud").object();
+    animator.state("drifting").tween(cloud, Move{{}, {640, 0}}, 0s, 70s, ease::swell).loop();
 }
 
 void addGlints(Object& parent, Animator& animator, kit::Detail detail) {
@@ -78,7 +74,7 @@ void addBackdrop(const Lobby& lobby) {
     auto& animator = life.add<Animator>();
     animator.enabled = false;
     lobby.cycle.MainBG_Animation = animator;
-    if (moves && lobby.cloud) addDriftingClouds(life, animator);
+    if (moves && lobby.cloud) addDriftingCloud(life, animator);
     if (moves && !lobby.cloud) addGlints(life, animator, lobby.detail);
     if (!lobby.cloud) kit::addTheatre(lobby.root);
 }

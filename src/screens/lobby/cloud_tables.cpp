@@ -40,6 +40,7 @@ void arrangeLines(const Cloud_WinnersLinesTable& table, const HistoryFlux& histo
     if (shown == 0) return;
     const double pitch = std::floor(std::min(tallestLine, (room.y + lineGap) / static_cast<double>(shown)));
     const double size = std::clamp(std::round(pitch * 0.58), 30.0, 40.0);
+    const bool roomy = pitch > tallestLine * 0.7;
     const std::size_t firstKina = history.quadraWinnersData.size();
     const std::size_t firstKeno = firstKina + history.quinaWinnersData.size();
     const Gradient kuadra{rgb(0xBFE4FF), rgb(0x96D0FA)};
@@ -53,8 +54,10 @@ void arrangeLines(const Cloud_WinnersLinesTable& table, const HistoryFlux& histo
         line.get<Image>()->sprite = kit::bar(face, 16);
         line.childAt(0).size.y = -2 * std::max(5.0, std::round((line.size.y - 76) / 2));
         line.childAt(0).get<Label>()->style.size = size;
-        line.childAt(1).get<Label>()->style.size = std::min(size, 36.0);
-        line.childAt(2).get<Label>()->style.size = size + 6;
+        TextStyle& venue = line.childAt(1).get<Label>()->style;
+        venue.size = venue.minSize = std::min(size, roomy ? 40.0 : 36.0);
+        venue.fit = roomy ? Fit::wrap : Fit::ellipsis;
+        line.childAt(2).get<Label>()->style.size = size + (roomy ? 16 : 6);
     }
 }
 

@@ -13,6 +13,12 @@ Box disc(Vec2 centre, double diameter) {
     return Box::around(centre, {diameter, diameter});
 }
 
+TextStyle clockText(double size) {
+    TextStyle style = kit::amountText(size);
+    style.digitWidth = 0.68;
+    return style;
+}
+
 Image& addTrack(Object& parent, const Box& box, double thickness, bool cloud) {
     addImage(parent, box, Arc{thickness + 3}, cloud ? rgb(0x06173C) : rgb(0x14030A));
     return addImage(parent, box.inset(1.5), Arc{thickness}, kit::gold);
@@ -102,10 +108,10 @@ Vec2 addDial(const Lobby& lobby) {
     lobby.feed.Match_Counter = noMatch;
 
     // A child of the root, so that it can come out over the curtains.
-    const double size = lobby.cloud ? 96 : 82;
+    const double size = lobby.cloud ? 96 : 80;
     const double sizeWithHours = lobby.cloud ? 62 : 54;
     const Box box = Box::around(centre + Vec2{0, lobby.cloud ? 6 : 0}, {lobby.cloud ? 330 : 290, 110});
-    Label& time = addLabel(lobby.root, box, "", kit::amountText(size));
+    Label& time = addLabel(lobby.root, box, "", clockText(size));
     lobby.timer.Countdown_Timer = time;
 
     Object& spinner = kit::addSpinner(dial, disc(centre + Vec2{0, lobby.cloud ? 16 : 0}, 110)).object();
@@ -142,7 +148,7 @@ void addClosingCountdown(const Lobby& lobby, Object& front, Vec2 dialCentre) {
     closing.show(finale)
         .at(0s,
             [&time] {
-                time.style = kit::amountText(250);
+                time.style = clockText(250);
                 time.object().place(Box::around(wholeScreen.centre(), {420, 280}));
             })
         .tween(dial, Move{flight, {}}, 0s, 0.8s)

@@ -31,11 +31,24 @@ Image& addFramedPicture(const Lobby& lobby, Object& parent, const Box& room) {
     return picture;
 }
 
+// What a picture that is narrower than the cloud panel lies on.
+void addSkyMount(Object& parent, const Box& body) {
+    Object& mount = addImage(parent, body, kit::bar({rgb(0x1F6FE0), rgb(0x58B4F4)}, 18)).object();
+    for (const bool left : {true, false}) {
+        const auto at = [&](double x, double y) { return Vec2{left ? x : body.w - x, y}; };
+        addImage(mount, Box::around(at(124, body.h - 66), {216, 100}), "sky/cloud");
+        addImage(mount, Box::around(at(68, 330), {96, 96}), "icon/heart");
+        addImage(mount, Box::around(at(88, 200), {68, 68}), "icon/heart");
+        addImage(mount, Box::around(at(54, 96), {48, 48}), "icon/heart");
+    }
+}
+
 Page addPage(const Lobby& lobby, Object& parent, const CentralFrame& frame, const char* heading) {
     Object& page = parent.child("page");
     addLabel(page, frame.heading, heading, frame.headingStyle);
     const Box& body = frame.body;
     Object& shown = page.child("shown");
+    if (lobby.cloud) addSkyMount(shown, body);
     const double footer = lobby.cloud ? 0 : 96;
     Image& picture = addFramedPicture(lobby, shown, {body.x, body.y, body.w, body.h - footer});
     const char* motto = "Cada cartela ajuda quem precisa";

@@ -113,12 +113,16 @@ void addFeaturedPanel(const Lobby& lobby, const CentralFrame& frame) {
     featured.tabelaSprites = {kit::tierPanel({rgb(0x6A2BC0), rgb(0x2A0C58)}, 20),
                               kit::tierPanel({rgb(0xC01E30), rgb(0x5C0815)}, 20),
                               kit::tierPanel(kit::fill::kuadra, 20)};
+    if (lobby.cloud) {
+        featured.tabelaSprites = {kit::bar({rgb(0x1F6FE0), rgb(0x0E3C94)}, 18),
+                                  kit::bar({rgb(0x6A2BC0), rgb(0x35157A)}, 18), kit::bar(kit::fill::blueBar, 18)};
+    }
     featured.Partida_Destaque_Titulo = {"DESTAQUE DO DIA", "SUPER PARTIDA", "EDIÇÃO ESPECIAL"};
     featured.FontColor01_Destaque = {white, white, white};
     featured.FontColor02_Destaque = {kit::gold, kit::gold, kit::gold};
 
     Object& panel = frame.root.child("featured");
-    lobby.captions.highlightOfDay = {"DESTAQUES", addLabel(panel, frame.heading, "", frame.headingStyle)};
+    lobby.captions.highlightOfDay = {"EM CARTAZ", addLabel(panel, frame.heading, "", frame.headingStyle)};
     Object& poster = panel.child("poster", frame.body);
     featured.Tabela_Sprite = poster.add<Image>();
 

@@ -80,8 +80,7 @@ Tab addStrip(const Lobby& lobby) {
     double left = 266;
     for (const Prize& prize : prizesOf(lobby)) {
         const bool keno = &prize.amount == &lobby.tab.TXT_Keno;
-        const bool donation = &prize.amount == &lobby.tab.TXT_Donation;
-        const double width = keno ? 240 : donation ? 150 : 186;
+        const double width = keno ? 208 : 186;
         prize.caption = {prize.name, addLabel(strip, {left, 16, width, 30}, "", kit::captionText(24, kit::paleBlue))};
         prize.amount =
             addLabel(row, {left + 4, 50, width - 8, 48}, "", kit::amountText(keno ? 39 : 31, keno ? kit::gold : white));
@@ -136,7 +135,7 @@ void addSideTab(const Lobby& lobby) {
     // These three wait for the curtains to open.
     Object& lamp = lobby.tab.lateralTabOn->object();
     lobby.curtains.nextGamesTab1 = addWaitingAnimator(lobby.root);
-    lobby.curtains.nextGamesTab1->state("glowing").tween(lamp, Fade{1, 0.6}, 0s, 1.9s, ease::swell).loop();
+    lobby.curtains.nextGamesTab1->state("glowing").tween(lamp, Fade{1, 0.75}, 0s, 1.9s, ease::swell).loop();
     lobby.curtains.nextGamesTab2 = addWaitingAnimator(lobby.root);
     lobby.curtains.nextGamesTab2->state("arriving")
         .tween(tab.root, Move{lobby.cloud ? Vec2{0, 260} : Vec2{480, 0}, {}}, 0s, 0.7s, ease::outBack);
