@@ -9,6 +9,8 @@ namespace {
 constexpr int winnerLines = 11;
 constexpr double tallestLine = 190;
 constexpr double lineGap = 8;
+// The room for a long venue in a tall line.
+constexpr double twoLines = 100;
 // The tables are written again this often, so that they follow each document.
 constexpr Time rewriteTime = 0.25s;
 
@@ -54,10 +56,11 @@ void arrangeLines(const Cloud_WinnersLinesTable& table, const HistoryFlux& histo
         line.get<Image>()->sprite = kit::bar(face, 16);
         line.childAt(0).size.y = -2 * std::max(5.0, std::round((line.size.y - 76) / 2));
         line.childAt(0).get<Label>()->style.size = size;
+        line.childAt(1).size.y = roomy ? twoLines - line.size.y : 0;
         TextStyle& venue = line.childAt(1).get<Label>()->style;
         venue.size = venue.minSize = std::min(size, roomy ? 40.0 : 36.0);
         venue.fit = roomy ? Fit::wrap : Fit::ellipsis;
-        line.childAt(2).get<Label>()->style.size = size + (roomy ? 16 : 6);
+        line.childAt(2).get<Label>()->style.size = size + 6;
     }
 }
 
