@@ -95,6 +95,7 @@ public:
         EXPECT_EQ(read(regions_.bars, false), bars(step, ordinal > game.wins[standin::kina].ordinal));
         checkLeadingCards(step);
         checkChuteAndCounters(ordinal, step);
+        checkLiveTier(step.playedFor);
     }
 
     void checkPrize(standin::Tier tier) {
@@ -203,6 +204,18 @@ private:
         EXPECT_EQ(read(counter, false), Texts{fmt::format("{:02}", ordinal)});
         if (!cloud_) return;
         EXPECT_EQ(read({166, 440, 200, 38}, false), Texts{fmt::format("SBOK {}/{}", ordinal, step.ball)});
+    }
+
+    // The live table is bright, so its amount is the only dark one.
+    void checkLiveTier(standin::Tier live) const {
+        constexpr std::array names{"KUADRA", "KINA", "KENO"};
+        for (const standin::Tier tier : standin::tiers) {
+            const auto name = std::ranges::find(seen_, names[tier], &rig::VisibleText::text);
+            ASSERT_NE(name, seen_.end());
+            EXPECT_EQ(withMark(*std::next(name)).starts_with("("), tier == live) << names[tier];
+        }
+        if (!cloud_) return;
+        EXPECT_EQ(read({600, 54, 530, 66}, false), Texts{fmt::format("SORTEANDO PARA {}!!", names[live])});
     }
 
     bool cloud_;

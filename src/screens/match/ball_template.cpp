@@ -101,17 +101,23 @@ void addDisplayAndHold(const Ball& ball) {
         .loop();
 }
 
-AnimatorState& addFinale(const Ball& ball) {
-    ball.timeline.state("held to the end", holdInterval).at(0s, ball.events, &Events::Bloqueio_Premiacao).loop();
-    AnimatorState& finale = ball.timeline.state("finale", BallTimeline::surpriseAt + 1.4s)
-                                .at(0.2s, ball.events, &Events::PlayOneShotAudio_FinalBallDrums)
-                                .at(BallTimeline::surpriseAt, ball.events, &Events::PlayOneShotAudio_FinalBallSurprise)
-                                .then("held to the end");
-    // It trembles more and more with the drums.
+// The final ball flies into the spotlight, trembles more and more with the drums, and swells at the surprise.
+AnimatorState& addFinale(const Ball& ball, const BallRoute& route) {
+    constexpr Time drums = 0.2s;
+    constexpr Time surprise = BallTimeline::surpriseAt;
     const auto tremble = [&root = ball.root](double t) {
         root.rotation = t < 1 ? 9 * t * std::sin(radians(2160 * t)) : 0;
     };
-    return finale.tween(tremble, 0.2s, BallTimeline::surpriseAt, ease::linear);
+    ball.timeline.state("held to the end", holdInterval).at(0s, ball.events, &Events::Bloqueio_Premiacao).loop();
+    return ball.timeline.state("finale", surprise + 1.4s)
+        .at(0s, [&root = ball.root] { root.drawOrder = spotlightOrder; })
+        .tween(ball.root, Move{spotlight - route.display.centre()}, 0s, 0.8s)
+        .tween(ball.root, Scale{470 / route.display.w}, 0s, 0.8s)
+        .at(drums, ball.events, &Events::PlayOneShotAudio_FinalBallDrums)
+        .tween(tremble, drums, surprise, ease::linear)
+        .at(surprise, ball.events, &Events::PlayOneShotAudio_FinalBallSurprise)
+        .tween(ball.root, Scale{588 / route.display.w}, surprise, surprise + 0.4s, ease::outBack)
+        .then("held to the end");
 }
 
 AnimatorState& addRoll(const Ball& ball, const BallRoute& route) {
@@ -168,7 +174,7 @@ void addBalls(const Set& set, const BallRoute& route, std::function<void(const B
         AnimatorState& appearing = addAppearance(ball);
         addDisplayAndHold(ball);
         addChute(ball, route, detail);
-        touchUp({root, ball.events, appearing, addRoll(ball, route), addFinale(ball)});
+        touchUp({root, ball.events, appearing, addRoll(ball, route), addFinale(ball, route)});
     };
 }
 

@@ -8,6 +8,9 @@
 
 namespace bingo::match {
 
+// Where the final ball goes, over the dimmed screen.
+inline constexpr Vec2 spotlight{960, 480};
+
 // Points are centres, on the screen.
 struct BallRoute {
     // Where it is shown.

@@ -9,7 +9,6 @@ namespace bingo::match {
 namespace {
 
 constexpr Vec2 ringCentre{692, 284};
-constexpr Vec2 spotlight{960, 480};
 constexpr BallRoute route{.display = Box::around(ringCentre, {336, 336}),
                           .firstHandle = {520, 370},
                           .secondHandle = {430, 596},
@@ -57,16 +56,6 @@ MetalBarFix& addChuteStop(Object& chute) {
     return fix;
 }
 
-// The final ball flies into the spotlight, over the dimmed screen.
-void addFinalFlight(const BallTimeline& timeline) {
-    constexpr Time surprise = BallTimeline::surpriseAt;
-    timeline.finale.at(0s, [&ball = timeline.ball] { ball.drawOrder = spotlightOrder; })
-        .tween(timeline.ball, Move{spotlight - ringCentre}, 0s, 0.8s)
-        .tween(timeline.ball, Scale{1.4}, 0s, 0.8s)
-        .tween(timeline.ball, Scale{1.75}, surprise, surprise + 0.4s, ease::outBack)
-        .at(surprise, timeline.events, &AtualizandoNaBolinha::FinalBall_Particles);
-}
-
 void addRingAndChute(const Set& set) {
     addImage(set.scene, {440, 390, 660, 350}, "match/chute-back");
     kit::addGlow(set.scene, Box::around(ringCentre, {620, 620}));
@@ -82,7 +71,7 @@ void addRingAndChute(const Set& set) {
             timeline.appearing.tween(timeline.ball, Turn{-200, 0}, 0s, BallTimeline::calledAt, ease::out);
             timeline.rolling.tween(timeline.ball, Turn{-360, 0}, 0.1s, 0.95s);
         }
-        addFinalFlight(timeline);
+        timeline.finale.at(BallTimeline::surpriseAt, timeline.events, &AtualizandoNaBolinha::FinalBall_Particles);
     });
     nearSide.bringToFront();
 }

@@ -50,6 +50,30 @@ void riseAndSink(const BallTimeline& timeline, Object& podium) {
         .tween(podium, Fade{0}, sunk, sunk);
 }
 
+// What the final ball stands in front of.
+struct Spotlight {
+    Object& root;
+    Particles& sparks;
+};
+
+Spotlight addSpotlight(const Set& set) {
+    Object& root = set.scene.child("spotlight");
+    root.drawOrder = dimmerOrder;
+    root.alpha = 0;
+    root.add<Image>(kit::bar(kit::navy.withAlpha(0.8), 0));
+    if (set.detail == kit::Detail::full) kit::addRays(root, Box::around(spotlight, {1100, 1100}), kit::skyEdge);
+    Object& sign =
+        addImage(root, {640, 836, 640, 120}, kit::cloudPanel(kit::pill, kit::fill::sunshine, white)).object();
+    addLabel(sign, sign.area().inset(40, 0), "ÚLTIMA BOLA", kit::amountText(78, kit::navy));
+
+    Emitter sparks = kit::sparkBurst(set.detail);
+    sparks.burst *= 2;
+    sparks.size = {36, 72};
+    sparks.speed = {1200, 2400};
+    sparks.lifetime = {1, 1.6};
+    return {root, kit::addParticles(root, Box::around(spotlight, {200, 200}), sparks)};
+}
+
 void addBallAndTray(const Set& set) {
     addImage(set.scene, {452, 368, 680, 116}, kit::cloudPanel(kit::pill, {rgb(0xF6FBFF), rgb(0xC4E4FC)}, white));
     const Sprite hollow = kit::bar({rgb(0xA6CFF0), rgb(0xDDEFFD)}, kit::pill);
@@ -58,14 +82,12 @@ void addBallAndTray(const Set& set) {
     }
     addGreeting(set, route.display).add<Image>(kit::cloudPanel(kit::pill, kit::fill::deepBlue, white));
     Object& podium = addFixedSlots(set);
-    Particles& sparks = kit::addParticles(set.front, Box::around(ballCentre, {160, 160}), kit::sparkBurst(set.detail));
-    addBalls(set, route, [&podium, &sparks](const BallTimeline& timeline) {
-        constexpr Time surprise = BallTimeline::surpriseAt;
+    const Spotlight light = addSpotlight(set);
+    addBalls(set, route, [&podium, light](const BallTimeline& timeline) {
         riseAndSink(timeline, podium);
         timeline.finale.tween(podium, Fade{0}, 0s, 0s)
-            .tween(timeline.ball, Scale{0.86}, 0s, surprise)
-            .tween(timeline.ball, Scale{1.06}, surprise, surprise + 0.4s, ease::outBack)
-            .at(surprise, sparks, &Particles::play);
+            .tween(light.root, Fade{1}, 0s, 0.5s)
+            .at(BallTimeline::surpriseAt, light.sparks, &Particles::play);
     });
 
     addImage(set.scene, {86, 404, 360, 84}, "sky/cloud-bank");

@@ -58,11 +58,20 @@ Window addTimeline(const Set& set, Image& window, Object& scenery, const Box& sc
     return {page, opening, leaving, timeline};
 }
 
+// A light screen's fountain, caught in mid-air. `inwards` is the direction of the screen's middle.
+void addStillCoins(Object& page, Vec2 source, double inwards) {
+    const std::array<std::pair<Vec2, double>, 3> coins{{{{-100, -270}, 52}, {{-10, -210}, 80}, {{-90, -130}, 66}}};
+    for (const auto& [from, size] : coins) {
+        addImage(page, Box::around(source + from * Vec2{inwards, 1}, {size, size}), "fx/coin");
+    }
+}
+
 void addCoins(const Set& set, const Window& window, Vec2 source) {
     Emitter emitter = kit::coinFountain(kit::Detail::full);
     emitter.rate = 7;
     emitter.speed = {560, 860};
     emitter.lifetime = {1.3, 1.7};
+    emitter.fade = 0.1;
     for (const double x : {source.x, wholeScreen.w - source.x}) {
         Particles& coins = kit::addParticles(window.page, Box::around({x, source.y}, {120, 20}), emitter);
         auto& controller = coins.object().add<CoinsParticleController>();
@@ -70,6 +79,7 @@ void addCoins(const Set& set, const Window& window, Vec2 source) {
         controller.ActivateParticles = set.detail == kit::Detail::full;
         window.opening.at(0.5s, controller, &CoinsParticleController::StartEmittingCoins);
         window.leaving.at(0s, controller, &CoinsParticleController::StopEmittingCoins);
+        if (!controller.ActivateParticles) addStillCoins(window.page, {x, source.y}, x < wholeScreen.w / 2 ? 1 : -1);
     }
 }
 
@@ -96,6 +106,26 @@ void bringIn(const Window& window, Object& panel, std::size_t index, std::functi
         .tween(panel, Move{{0, 60}, {}}, begin, begin + 0.45s, ease::outBack);
 }
 
+// A band of bulbs with an open middle, over the edge of the window's picture.
+void addClassicFrame(const Set& set, Object& page, const Box& picture) {
+    constexpr double radius = 46;
+    const auto addLine = [&](double outset, double width, const Gradient& paint) {
+        addImage(page, picture.inset(-outset),
+                 Plate{.radius = radius + outset, .fill = transparent, .border = width, .edge = paint});
+    };
+    addLine(18, 36, kit::fill::trim);
+    addLine(13, 27, {rgb(0x8E1222), rgb(0x5C0815)});
+    kit::addBulbs(page, picture, radius, 46, 8, set.detail);
+}
+
+Label& addClassicSign(const Set& set, Object& page) {
+    addImage(page, {1290, 124, 200, 144}, "match/ribbon");
+    addImage(page, {430, 124, 200, 144}, "match/ribbon").object().scale.x = -1;
+    kit::addMarquee(page, {570, 58, 780, 236}, set.detail,
+                    {.radius = 70, .band = 28, .face = {rgb(0x6A2CBC), rgb(0x2A0C58)}});
+    return addLabel(page, {626, 84, 668, 176}, "", kit::signText(172));
+}
+
 void addClassicWinner(const Set& set, const Window& window, std::size_t index) {
     // By the number of winners.
     static constexpr std::array<Vec2, mostWinners> sizes{
@@ -106,6 +136,17 @@ void addClassicWinner(const Set& set, const Window& window, std::size_t index) {
     bringIn(window, *card.root, index, [card, index](std::size_t count) {
         kit::placeCard(card, winnerBox(index, count, sizes.at(count - 1), 724));
     });
+}
+
+Label& addCloudSign(Object& page) {
+    for (const double side : {-1.0, 1.0}) {
+        addImage(page, Box::around({wholeScreen.w / 2 + side * 640, 160}, {216, 100}), "sky/cloud");
+        addImage(page, Box::around({wholeScreen.w / 2 + side * 450, 156}, {308, 142}), "sky/cloud");
+    }
+    Plate plate = kit::cloudPanel(kit::pill, kit::fill::sunshine, white);
+    plate.border = 7;
+    Object& sign = addImage(page, {556, 54, 808, 184}, plate).object();
+    return addLabel(sign, sign.area().inset(60, 0), "", kit::amountText(136, kit::navy));
 }
 
 // A card over a yellow strip with its id and what it won.
@@ -154,7 +195,7 @@ void addCloudWinner(const Set& set, const Window& window, std::size_t index) {
 }  // namespace
 
 void addClassicPrizeWindow(const Set& set) {
-    constexpr Box box{150, 58, 1620, 954};
+    constexpr Box box{168, 168, 1584, 828};
     Image& picture = addImage(set.front, box, {});
     set.prizes.quadraWindow = "match/window-kuadra";
     set.prizes.quinaWindow = "match/window-kina";
@@ -162,17 +203,11 @@ void addClassicPrizeWindow(const Set& set) {
     const Window window = addTimeline(set, picture, picture.object(), box);
     window.opening.tween(picture.object(), Fade{1}, 0s, 0s);
 
-    // The bulbs of the frame stop where the sign and its ribbons cover it.
-    for (const Box& part : {Box{0, 0, 440, 1080}, Box{1480, 0, 440, 1080}, Box{440, 540, 1040, 540}}) {
-        Object& opening = window.page.child("bulbs", part);
-        opening.clipsChildren = true;
-        kit::addBulbs(opening, {168 - part.x, 168 - part.y, 1584, 826}, 46, 46, 8, set.detail);
-    }
-    kit::addBulbs(window.page, {586, 74, 748, 204}, 54, 40, 7, set.detail);
+    addClassicFrame(set, window.page, box);
     addCoins(set, window, {370, 560});
     addShower(window, kit::aboveScreen, kit::confettiRain(set.detail));
 
-    set.prizes.prizeWindow_Text = addLabel(window.page, {626, 84, 668, 176}, "", kit::signText(172));
+    set.prizes.prizeWindow_Text = addClassicSign(set, window.page);
     set.prizes.premioDistribuido.front() = addLabel(window.page, {420, 304, 1080, 164}, "", kit::prizeText(150));
     popIn(window, *set.prizes.prizeWindow_Text, 0.3s);
     popIn(window, *set.prizes.premioDistribuido.front(), 0.55s);
@@ -181,20 +216,21 @@ void addClassicPrizeWindow(const Set& set) {
 }
 
 void addCloudPrizeWindow(const Set& set) {
-    constexpr Box box{96, 54, 1728, 972};
+    constexpr Box box{102, 150, 1716, 870};
     // This layout has no fade window, so the window's own image is what dims the scene.
     Image& veil = addImage(set.front, wholeScreen, kit::bar(rgb(0x04122F).withAlpha(0.78), 0), transparent);
     const Window window = addTimeline(set, veil, addImage(veil.object(), box, "match/window-cloud").object(), box);
     window.opening.tween(veil.object(), Fade{1}, 0s, 0s).tween(veil, Tint{white}, 0s, 0.4s);
     window.leaving.tween(veil, Tint{transparent}, 0.1s, leavingTime);
 
+    addImage(window.page, box.inset(-6), Plate{.radius = 52, .fill = transparent, .border = 10});
     addCoins(set, window, {300, 560});
     Emitter stars = kit::confettiRain(set.detail);
     stars.sprites = {"fx/star", "fx/star", "fx/spark"};
     stars.colors = {white, kit::gold, kit::paleGold};
     stars.rate /= 2;
     addShower(window, kit::aboveScreen, stars);
-    Label& title = addLabel(window.page, {620, 58, 680, 176}, "", kit::amountText(136, kit::navy));
+    Label& title = addCloudSign(window.page);
     window.opening.at(0s, [&title, &prizes = set.prizes] { title.text = prizes.prizeTitle(); });
     popIn(window, title, 0.3s);
     addShower(window, {300, 70, 1320, 170}, kit::twinkles(set.detail));

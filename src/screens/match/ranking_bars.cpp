@@ -107,7 +107,7 @@ void addRankingBars(const Set& set, const Box& box) {
     const double gap = cloud ? 4 : 5;
     const double margin = cloud ? 8 : 12;
     Object& panel = set.scene.child("ranking", box);
-    panel.add<Image>(kit::panel(kit::lookOf(set.screen)));
+    Object& plate = addImage(panel, panel.area(), kit::panel(kit::lookOf(set.screen))).object();
 
     const double pitch = std::floor((box.h - 2 * margin + gap) / static_cast<double>(count));
     double top = std::round((box.h - pitch * static_cast<double>(count) + gap) / 2);
@@ -115,6 +115,12 @@ void addRankingBars(const Set& set, const Box& box) {
         Object& bar = panel.child("bar", {margin, top, box.w - 2 * margin, pitch - gap});
         (cloud ? dressCloudBar : dressClassicBar)(set, bar, place);
         top += pitch;
+
+        // In a match of few cards the panel ends under the last of them.
+        const Box filled{0, 0, box.w, box.h - pitch * static_cast<double>(count - 1 - place)};
+        bar.add<Follower<double>>(bar.alpha, [&plate, filled, place](double shown) {
+            if (place == 0 || (shown > 0 && filled.h > plate.size.y)) plate.place(filled);
+        });
     }
 }
 

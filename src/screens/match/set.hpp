@@ -10,7 +10,7 @@
 
 namespace bingo::match {
 
-// The draw orders. The final ball of the classic layout leaves the scene, to stand between the dimmer and the front.
+// The draw orders. The final ball leaves the scene, to stand between the dimmer and the front.
 inline constexpr int dimmerOrder = 1;
 inline constexpr int spotlightOrder = 2;
 inline constexpr int frontOrder = 3;
