@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <iconv.h>
+#include <simdjson.h>
 
 namespace bingo::platform {
 namespace {
@@ -34,13 +35,7 @@ Converter converterFrom(const std::string& charset) {
     return {reinterpret_cast<std::intptr_t>(converter) == -1 ? nullptr : converter, &iconv_close};
 }
 
-}  // namespace
-
-std::string toUtf8(std::string body, std::string_view contentType) {
-    Converter converter = converterFrom(charsetOf(contentType));
-    if (!converter) converter = converterFrom("UTF-8");
-    if (!converter) return body;
-
+std::string convert(std::string body, const Converter& converter) {
     std::string text;
     text.reserve(body.size());
     std::array<char, 16'384> block{};
@@ -57,8 +52,19 @@ std::string toUtf8(std::string body, std::string_view contentType) {
             --left;
         }
     }
-    if (text.starts_with(byteOrderMark)) text.erase(0, byteOrderMark.size());
     return text;
+}
+
+}  // namespace
+
+std::string toUtf8(std::string body, std::string_view contentType) {
+    const std::string charset = charsetOf(contentType);
+    Converter converter = converterFrom(charset == "utf-8" ? "" : charset);
+    // Converting the largest document takes milliseconds; seeing that it needs no converting takes no time.
+    if (!converter && !simdjson::validate_utf8(body)) converter = converterFrom("utf-8");
+    if (converter) body = convert(std::move(body), converter);
+    if (body.starts_with(byteOrderMark)) body.erase(0, byteOrderMark.size());
+    return body;
 }
 
 }  // namespace bingo::platform

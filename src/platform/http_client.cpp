@@ -18,20 +18,13 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* protocols = "http,https";
 constexpr long mostRedirects = 10;
 constexpr long firstErrorStatus = 400;
-constexpr long readSize = 128L * 1024;
-constexpr std::chrono::milliseconds readingPerFrame{2};
 
 }  // namespace
 
-struct HttpClient::Transfers {
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), &curl_multi_cleanup};
-    bool bytesArrived = false;
-};
-
 class HttpClient::Request : public HttpRequest {
 public:
-    Request(Transfers& transfers, const std::string& url, Content content, const HttpLimits& limits)
-        : transfers_(transfers),
+    Request(CURLM* multi, const std::string& url, Content content, const HttpLimits& limits)
+        : multi_(multi),
           isText_(content == Content::text),
           mostBytes_(content == Content::video ? limits.videoBytes : limits.replyBytes),
           longestSilence_(limits.silence) {
@@ -49,14 +42,13 @@ public:
         // A router that forgets an idle connection would make the next request wait out the whole silence.
         set(CURLOPT_FORBID_REUSE, 1L);
         set(CURLOPT_NOSIGNAL, 1L);
-        set(CURLOPT_BUFFERSIZE, readSize);
         set(CURLOPT_ERRORBUFFER, detail_.data());
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_HEADERFUNCTION, &onHeader);
         set(CURLOPT_HEADERDATA, this);
         set(CURLOPT_WRITEFUNCTION, &onBody);
         set(CURLOPT_WRITEDATA, this);
-        if (curl_multi_add_handle(transfers_.multi.get(), easy_.get()) != CURLM_OK) fail("cannot start the request");
+        if (curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK) fail("cannot start the request");
     }
 
     Request(const Request&) = delete;
@@ -105,7 +97,7 @@ private:
     }
 
     bool readHeader(std::string_view line) {
-        noteArrival();
+        lastByte_ = Clock::now();
         if (line.starts_with("HTTP/")) headersWhole_ = false;
         if (line == "\r\n" || line == "\n") headersWhole_ = true;
         // A server can send these without end too.
@@ -114,7 +106,7 @@ private:
     }
 
     bool append(std::string_view bytes) noexcept try {
-        noteArrival();
+        lastByte_ = Clock::now();
         const auto announced = std::max<curl_off_t>(0, info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
         if (!fits(announced) || !fits(body_.size() + bytes.size())) return false;
         if (body_.empty()) body_.reserve(announced);
@@ -130,22 +122,17 @@ private:
         return refusal_ == nullptr;
     }
 
-    void noteArrival() {
-        lastByte_ = Clock::now();
-        transfers_.bytesArrived = true;
-    }
-
     void fail(std::string error) {
         reply_ = {std::move(error), ""};
         hangUp();
     }
 
     void hangUp() {
-        if (easy_) curl_multi_remove_handle(transfers_.multi.get(), easy_.get());
+        if (easy_) curl_multi_remove_handle(multi_, easy_.get());
         easy_.reset();
     }
 
-    Transfers& transfers_;
+    CURLM* multi_;
     bool isText_;
     std::size_t mostBytes_;
     std::chrono::milliseconds longestSilence_;
@@ -164,25 +151,22 @@ HttpClient::HttpClient(HttpLimits limits) : limits_(limits) {
     // Never cleaned up: an abandoned name lookup may still be running when the program ends.
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (started != CURLE_OK) throw std::runtime_error(curl_easy_strerror(started));
-    transfers_ = std::make_unique<Transfers>();
+    multi_ = curl_multi_init();
+    if (!multi_) throw std::bad_alloc();
 }
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient() {
+    curl_multi_cleanup(multi_);
+}
 
 std::unique_ptr<HttpRequest> HttpClient::get(const std::string& url, Content content) {
-    return std::make_unique<Request>(*transfers_, url, content, limits_);
+    return std::make_unique<Request>(multi_, url, content, limits_);
 }
 
 void HttpClient::poll() {
-    CURLM* multi = transfers_->multi.get();
     int count = 0;
-    // Each round reads a socket only once, so one round a frame would throttle a large download.
-    const Clock::time_point end = Clock::now() + readingPerFrame;
-    do {
-        curl_multi_perform(multi, &count);
-    } while (std::exchange(transfers_->bytesArrived, false) && Clock::now() < end);
-
-    while (const CURLMsg* done = curl_multi_info_read(multi, &count)) {
+    curl_multi_perform(multi_, &count);
+    while (const CURLMsg* done = curl_multi_info_read(multi_, &count)) {
         void* request = nullptr;
         curl_easy_getinfo(done->easy_handle, CURLINFO_PRIVATE, &request);
         static_cast<Request*>(request)->finish(done->data.result);

@@ -19,17 +19,19 @@ struct HttpLimits {
 class HttpClient : public Http {
 public:
     explicit HttpClient(HttpLimits limits = {});
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
     ~HttpClient() override;
 
     std::unique_ptr<HttpRequest> get(const std::string& url, Content content) override;
     void poll() override;
 
 private:
-    struct Transfers;
     class Request;
 
     HttpLimits limits_;
-    std::unique_ptr<Transfers> transfers_;
+    // libcurl's handle for all running requests.
+    void* multi_ = nullptr;
 };
 
 // Whether the host of an address is this very machine.

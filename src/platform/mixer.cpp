@@ -37,6 +37,8 @@ public:
     ~Output() {
         SDL_DelEventWatch(&noticeLoss, this);
         close();
+        // SDL frees what it keeps for a thread only if it has started that thread itself.
+        SDL_TLSCleanup();
     }
 
     void maintain() {

@@ -11,6 +11,11 @@
 #include "support/eventually.hpp"
 #include "support/temp_folder.hpp"
 
+// GStreamer's libraries keep no frame pointers, and without whole stacks their leaks cannot be told from ours.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "fast_unwind_on_malloc=0";
+}
+
 namespace bingo::platform {
 namespace {
 

@@ -13,6 +13,8 @@ namespace bingo::platform {
 namespace {
 
 constexpr int longestSide = 4096;
+// A software decoder would take one for each core, and each holds several whole pictures.
+constexpr int decoderThreads = 2;
 // How soon the thread notices what the frame loop wants.
 constexpr GstClockTime betweenLooks = 10 * GST_MSECOND;
 // Sound is handed over this much early, which is about what the soundtrack and the mixer hold back.
@@ -66,6 +68,7 @@ public:
         g_object_set(child(*source, "file").get(), "location", file.c_str(), nullptr);
         const Owned<GstElement> decoder = child(*source, "decoder");
         g_signal_connect(decoder.get(), "autoplug-select", G_CALLBACK(&chooseElement), nullptr);
+        g_signal_connect(decoder.get(), "element-added", G_CALLBACK(&limitThreads), nullptr);
         g_signal_connect(decoder.get(), "pad-added", G_CALLBACK(&attachTrack), this);
         receive(*pictures_, &takePicture);
         receive(*sound_, &takeSound);
@@ -141,6 +144,12 @@ private:
                                     std::string_view(GST_OBJECT_NAME(factory)) != "qtdemux";
         const bool absurd = side(*caps, "width") > longestSide || side(*caps, "height") > longestSide;
         return otherContainer || absurd ? Choice::skip : Choice::use;
+    }
+
+    static void limitThreads(GstBin* /*decoder*/, GstElement* element, void* /*unused*/) {
+        if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
+            g_object_set(element, "max-threads", decoderThreads, nullptr);
+        }
     }
 
     // A branch joins only when the file has a track for it, since an idle one would keep the whole from getting ready.
