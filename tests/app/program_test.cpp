@@ -53,6 +53,8 @@ TEST_F(InARealWindow, TheTelevisionOpensItsLobbyAndQuitsOnTheBackKey) {
     ChildProcess program({builtProgram("bingo-tv"), "--config", config, "--data-dir", folder.path()},
                          display.environment());
     ASSERT_TRUE(program.waitForOutput("screen 0\nscreen 1\n")) << program.output();
+    // The pictures are cached once the lobby's document, which announces them, has come through.
+    EXPECT_TRUE(test::eventually([&] { return std::filesystem::exists(folder.path() / "pictures"); }));
     display.press("Escape");
     EXPECT_EQ(program.wait(), 0) << program.output();
 }

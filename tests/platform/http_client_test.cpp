@@ -19,6 +19,7 @@ std::atomic<int> lookupsHanging = 0;
 }  // namespace
 
 // Takes the place of the C library's, so that one name can be as slow to look up as on a dead network.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** found) {
     if (!name || std::string_view(name) != "hanging.invalid") {
         return reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"))(name, service, hints, found);

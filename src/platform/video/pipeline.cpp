@@ -20,8 +20,7 @@ constexpr GstClockTime betweenLooks = 10 * GST_MSECOND;
 // Sound is handed over this much early, which is about what the soundtrack and the mixer hold back.
 constexpr GstClockTimeDiff soundLead = 70 * GST_MSECOND;
 
-// The answers to decodebin's "autoplug-select", for which GStreamer installs no header.
-enum class Choice : int { use = 0, skip = 2 };
+constexpr const char* noPicture = "the file holds no picture that can be shown";
 
 struct Release {
     void operator()(GstElement* element) const { gst_object_unref(element); }
@@ -41,8 +40,7 @@ void throwIfSet(GError* error) {
 
 Owned<GstElement> parse(const std::string& description) {
     GError* error = nullptr;
-    GstElement* bin =
-        gst_parse_bin_from_description_full(description.c_str(), false, nullptr, GST_PARSE_FLAG_FATAL_ERRORS, &error);
+    GstElement* bin = gst_parse_launch_full(description.c_str(), nullptr, GST_PARSE_FLAG_FATAL_ERRORS, &error);
     throwIfSet(error);
     return Owned<GstElement>(GST_ELEMENT(gst_object_ref_sink(bin)));
 }
@@ -51,10 +49,34 @@ Owned<GstElement> child(GstElement& bin, const char* name) {
     return Owned<GstElement>(gst_bin_get_by_name(GST_BIN(&bin), name));
 }
 
+Owned<GstPad> entryOf(GstElement& element) {
+    return Owned<GstPad>(gst_element_get_static_pad(&element, "sink"));
+}
+
+// Decodes a track, passes it through `filters` and hands it to an appsink named "out".
+Owned<GstElement> branch(std::string_view filters, std::string_view sinkSettings) {
+    // The queue is bounded by size alone, so that neither track can starve the other.
+    Owned<GstElement> bin = parse(fmt::format(
+        "bin.( queue name=in max-size-buffers=0 max-size-time=0 max-size-bytes=2000000 ! decodebin name=decoder ! {} ! "
+        "appsink name=out enable-last-sample=false {} )",
+        filters, sinkSettings));
+    gst_element_add_pad(bin.get(), gst_ghost_pad_new("sink", entryOf(*child(*bin, "in")).get()));
+    return bin;
+}
+
 int side(const GstCaps& caps, const char* name) {
     int pixels = 0;
     if (gst_caps_get_size(&caps) > 0) gst_structure_get_int(gst_caps_get_structure(&caps, 0), name, &pixels);
     return pixels;
+}
+
+bool decodable(const GstCaps& caps) {
+    GList* decoders = gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DECODER, GST_RANK_MARGINAL);
+    GList* fitting = gst_element_factory_list_filter(decoders, &caps, GST_PAD_SINK, false);
+    const bool found = fitting != nullptr || gst_structure_has_name(gst_caps_get_structure(&caps, 0), "audio/x-raw");
+    gst_plugin_feature_list_free(fitting);
+    gst_plugin_feature_list_free(decoders);
+    return found && side(caps, "width") <= longestSide && side(caps, "height") <= longestSide;
 }
 
 // The file is read as MP4 whatever it holds, so it cannot pose as a playlist; and nothing here follows the addresses
@@ -63,13 +85,12 @@ class Pipeline {
 public:
     Pipeline(const std::filesystem::path& file, Showing& showing, Soundtrack& soundtrack)
         : showing_(showing), soundtrack_(soundtrack) {
-        const Owned<GstElement> source = parse("filesrc name=file ! decodebin name=decoder sink-caps=video/quicktime");
-        gst_bin_add(GST_BIN(pipeline_.get()), source.get());
-        g_object_set(child(*source, "file").get(), "location", file.c_str(), nullptr);
-        const Owned<GstElement> decoder = child(*source, "decoder");
-        g_signal_connect(decoder.get(), "autoplug-select", G_CALLBACK(&chooseElement), nullptr);
-        g_signal_connect(decoder.get(), "element-added", G_CALLBACK(&limitThreads), nullptr);
-        g_signal_connect(decoder.get(), "pad-added", G_CALLBACK(&attachTrack), this);
+        gst_bin_add_many(GST_BIN(pipeline_.get()), pictures_.get(), sound_.get(), nullptr);
+        g_object_set(child(*pipeline_, "file").get(), "location", file.c_str(), nullptr);
+        const Owned<GstElement> demuxer = child(*pipeline_, "demuxer");
+        g_signal_connect(demuxer.get(), "pad-added", G_CALLBACK(&attachTrack), this);
+        g_signal_connect(demuxer.get(), "no-more-pads", G_CALLBACK(&announceTracks), nullptr);
+        g_signal_connect(child(*pictures_, "decoder").get(), "element-added", G_CALLBACK(&limitThreads), nullptr);
         receive(*pictures_, &takePicture);
         receive(*sound_, &takeSound);
     }
@@ -77,11 +98,7 @@ public:
     Pipeline(const Pipeline&) = delete;
     Pipeline& operator=(const Pipeline&) = delete;
 
-    ~Pipeline() {
-        for (GstElement* bin : {pipeline_.get(), pictures_.get(), sound_.get()}) {
-            gst_element_set_state(bin, GST_STATE_NULL);
-        }
-    }
+    ~Pipeline() { gst_element_set_state(pipeline_.get(), GST_STATE_NULL); }
 
     void run() {
         const Owned<GstBus> bus(gst_element_get_bus(pipeline_.get()));
@@ -108,13 +125,22 @@ private:
             gst_message_parse_error(&message, &error, nullptr);
             throwIfSet(error);
         }
+        if (message.type == GST_MESSAGE_APPLICATION) reviewTracks();
         if (message.type == GST_MESSAGE_ASYNC_DONE && !prepared_) becomeReady();
         if (message.type == GST_MESSAGE_EOS) startOver();
     }
 
+    void reviewTracks() {
+        if (!gst_pad_is_linked(entryOf(*pictures_).get())) throw std::runtime_error(noPicture);
+        if (gst_pad_is_linked(entryOf(*sound_).get()) || !GST_OBJECT_PARENT(sound_.get())) return;
+        // A branch without a track would keep the whole from getting ready.
+        gst_bin_remove(GST_BIN(pipeline_.get()), sound_.get());
+        gst_element_set_state(sound_.get(), GST_STATE_NULL);
+    }
+
     void becomeReady() {
         const Owned<GstSample> first(gst_app_sink_try_pull_preroll(GST_APP_SINK(child(*pictures_, "out").get()), 0));
-        if (!first) throw std::runtime_error("the file holds no picture that can be shown");
+        if (!first) throw std::runtime_error(noPicture);
         const GstCaps& caps = *gst_sample_get_caps(first.get());
         const std::lock_guard lock(showing_.mutex);
         showing_.status.width = side(caps, "width");
@@ -136,15 +162,7 @@ private:
         gst_app_sink_set_callbacks(GST_APP_SINK(child(branch, "out").get()), &callbacks, this, nullptr);
     }
 
-    // The rest runs on GStreamer's threads.
-
-    static Choice chooseElement(GstElement* /*decoder*/, GstPad* /*pad*/, GstCaps* caps, GstElementFactory* factory,
-                                void* /*unused*/) {
-        const bool otherContainer = gst_element_factory_list_is_type(factory, GST_ELEMENT_FACTORY_TYPE_DEMUXER) &&
-                                    std::string_view(GST_OBJECT_NAME(factory)) != "qtdemux";
-        const bool absurd = side(*caps, "width") > longestSide || side(*caps, "height") > longestSide;
-        return otherContainer || absurd ? Choice::skip : Choice::use;
-    }
+    // The rest runs on GStreamer's threads. It changes no state and no bin there: that can deadlock with the closing.
 
     static void limitThreads(GstBin* /*decoder*/, GstElement* element, void* /*unused*/) {
         if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
@@ -152,19 +170,17 @@ private:
         }
     }
 
-    // A branch joins only when the file has a track for it, since an idle one would keep the whole from getting ready.
-    static void attachTrack(GstElement* decoder, GstPad* track, Pipeline* self) {
-        const Owned<GstCaps> caps(gst_pad_query_caps(track, nullptr));
-        if (gst_caps_get_size(caps.get()) == 0) return;
-        const std::string_view kind = gst_structure_get_name(gst_caps_get_structure(caps.get(), 0));
-        if (kind != "video/x-raw" && kind != "audio/x-raw") return;
-        GstElement* branch = kind == "video/x-raw" ? self->pictures_.get() : self->sound_.get();
-        if (GST_OBJECT_PARENT(branch)) return;
+    // The first usable track of each kind takes its branch.
+    static void attachTrack(GstElement* /*demuxer*/, GstPad* track, Pipeline* self) {
+        const Owned<GstCaps> caps(gst_pad_get_current_caps(track));
+        if (!caps || !decodable(*caps)) return;
+        const std::string_view name = GST_PAD_NAME(track);
+        if (name.starts_with("video")) gst_pad_link(track, entryOf(*self->pictures_).get());
+        if (name.starts_with("audio")) gst_pad_link(track, entryOf(*self->sound_).get());
+    }
 
-        gst_bin_add(GST_BIN(GST_OBJECT_PARENT(decoder)), branch);
-        gst_element_sync_state_with_parent(branch);
-        const Owned<GstPad> entry(gst_element_get_static_pad(child(*branch, "in").get(), "sink"));
-        gst_pad_link_maybe_ghosting(track, entry.get());
+    static void announceTracks(GstElement* demuxer, void* /*unused*/) {
+        gst_element_post_message(demuxer, gst_message_new_application(nullptr, gst_structure_new_empty("tracks")));
     }
 
     static GstFlowReturn takePicture(GstAppSink* sink, void* pipeline) {
@@ -201,15 +217,15 @@ private:
     bool prepared_ = false;
     FrameScaler scaler_;
     Bitmap nextPicture_;
-    Owned<GstElement> pipeline_{GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr)))};
+    // The demuxer stays outside decodebin, which now and then swallows the error of a file that fails at once.
+    Owned<GstElement> pipeline_ = parse("filesrc name=file ! qtdemux name=demuxer");
     // videoflip sets upright what a phone has filmed on its side. With qos a slow box skips pictures and keeps time.
-    Owned<GstElement> pictures_ = parse(
-        "videoconvert name=in ! videoflip video-direction=auto ! queue max-size-buffers=2 ! "
-        "appsink name=out caps=video/x-raw qos=true enable-last-sample=false");
-    Owned<GstElement> sound_ = parse(fmt::format(
-        "audioconvert name=in ! audioresample ! audio/x-raw,format={},layout=interleaved,rate={},channels={} "
-        "! appsink name=out ts-offset={} enable-last-sample=false",
-        G_BYTE_ORDER == G_LITTLE_ENDIAN ? "S16LE" : "S16BE", sampleRate, soundChannels, -soundLead));
+    Owned<GstElement> pictures_ =
+        branch("videoconvert ! videoflip video-direction=auto ! queue max-size-buffers=2", "caps=video/x-raw qos=true");
+    Owned<GstElement> sound_ = branch(
+        fmt::format("audioconvert ! audioresample ! audio/x-raw,format={},layout=interleaved,rate={},channels={}",
+                    G_BYTE_ORDER == G_LITTLE_ENDIAN ? "S16LE" : "S16BE", sampleRate, soundChannels),
+        fmt::format("ts-offset={}", -soundLead));
 };
 
 }  // namespace
