@@ -105,6 +105,21 @@ TEST_P(LobbyJourney, WaitsForAMatchThatIsLateAndThenEntersIt) {
     EXPECT_TRUE(tv.waitForScreen(2, 15));
 }
 
+TEST_P(LobbyJourney, StartsAfreshWhenTheMatchIsCalledOffAfterTheLastRefresh) {
+    Journey tv(lobbyWith({}, GetParam()));
+    tv.advance(35);
+    tv.server.options().registered = false;
+    EXPECT_TRUE(tv.waitForText("Sem Partidas", 360));
+    EXPECT_THAT(tv.screensOpened(), ElementsAre(1, 1));
+}
+
+TEST_P(LobbyJourney, EntersAMatchWhoseTimeHasPassed) {
+    Journey tv(lobbyWith({}, GetParam()));
+    tv.server.inject(replacing(R"("hora_partida":"20:30)", R"("hora_partida":"20:10)"), lobbyPath);
+    tv.stage().openScreen(1);
+    EXPECT_TRUE(tv.waitForScreen(2, 4));
+}
+
 TEST_P(LobbyJourney, ReloadsWhenTheHandOverNeverComes) {
     Journey tv(lobbyWith({}, GetParam()));
     tv.advance(5);
@@ -156,6 +171,17 @@ TEST(LobbyFailures, MissingDataIsRetriedByTheLoadThatMetIt) {
         EXPECT_EQ(tv.server.requestCount(lobbyPath) - before, 2);
         EXPECT_NEAR(Timer_Controller::Instance->Tempo_Restante_ProximaPartida, 300 - tv.now(), 1.5);
     }
+}
+
+TEST(LobbyControls, SpaceOpensTheCurtainsWithoutADocument) {
+    Journey tv(lobbyWith({}));
+    tv.server.inject(standin::silent(), lobbyPath);
+    tv.stage().openScreen(1);
+    EXPECT_TRUE(tv.waitForText("Carregando...", 3));
+    tv.press(Key::space);
+    tv.advance(2);
+    EXPECT_TRUE(curtainsAreOpen(tv));
+    EXPECT_FALSE(tv.shows("Carregando..."));
 }
 
 TEST(LobbyControls, ATouchOpensTheReplaySelection) {
