@@ -10,6 +10,11 @@
 #include <SDL_mixer.h>
 #include <fmt/core.h>
 
+// The header leaves part of itself without C linkage.
+extern "C" {
+#include <alsa/asoundlib.h>
+}
+
 namespace bingo::platform {
 namespace {
 
@@ -128,6 +133,8 @@ void Mixer::play(const std::string& clip, double volume) {
 }
 
 void Mixer::work(const std::stop_token& stop) {
+    // On this thread ALSA would write eight lines of its own at every look for a device that is not there.
+    snd_lib_error_set_local([](const char*, int, const char*, int, const char*, va_list) {});
     Output output(*this);
     do {
         output.maintain();
