@@ -50,7 +50,9 @@ void addCurtains(const Lobby& lobby, Object& front) {
         .at(kit::curtainTime, fire, &CortinaParticle_Controller::StopFire)
         .at(kit::curtainTime, release,
             &CortinasElementosSeguintes_Animator::Cortinas_LiberarElementosRestantesAnimator);
-    kit::closeCurtains(animator.state("closing"), curtains).at(0s, fire, &CortinaParticle_Controller::StopFire);
+    kit::closeCurtains(animator.state("closing"), curtains)
+        .at(0s, fire, &CortinaParticle_Controller::StopFire)
+        .at(kit::curtainTime, lobby.routing, &CarregandoScenePartida::Carregar_Partida);
     lobby.curtains.cortinas = animator;
 
     addFadeScreen(lobby, front, animator);

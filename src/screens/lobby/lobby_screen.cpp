@@ -1,6 +1,5 @@
 #include "screens/lobby/lobby_screen.hpp"
 
-#include "feed/navigation.hpp"
 #include "lobby/hand_over_watch.hpp"
 #include "lobby/lobby_audio.hpp"
 #include "lobby/media_stamps.hpp"
@@ -23,7 +22,6 @@ constexpr double timeUntilKnown = 9999;
 
 Lobby addComponents(const Screen& screen) {
     Object& rules = screen.root.child("lobby");
-    rules.add<CarregandoScenePartida>();
     rules.add<Lobby_PrepareVideo>();
     rules.add<HandOverWatch>();
     return {.screen = screen,
@@ -31,6 +29,7 @@ Lobby addComponents(const Screen& screen) {
             .cloud = screen.cloud,
             .look = kit::lookOf(screen),
             .detail = kit::detailOf(screen),
+            .routing = rules.add<CarregandoScenePartida>(),
             .feed = rules.add<DownloadLobbyData>(),
             .tab = rules.add<LateralTab_DataManipulation>(),
             .timer = rules.add<Timer_Controller>(),

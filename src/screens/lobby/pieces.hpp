@@ -1,6 +1,7 @@
 // The pieces of the lobby screen. Each adds its objects and hands their widgets to the lobby's components.
 #pragma once
 
+#include "feed/navigation.hpp"
 #include "lobby/background.hpp"
 #include "lobby/central_panel.hpp"
 #include "lobby/charity_pictures.hpp"
@@ -25,6 +26,7 @@ struct Lobby {
     kit::Look look;
     kit::Detail detail;
 
+    CarregandoScenePartida& routing;
     DownloadLobbyData& feed;
     LateralTab_DataManipulation& tab;
     Timer_Controller& timer;
