@@ -270,17 +270,21 @@ INSTANTIATE_TEST_SUITE_P(Match, WholeMatch, testing::ValuesIn(shows()),
                          [](const testing::TestParamInfo<Show>& show) { return show.param.name; });
 
 TEST(Match, SoundsTheSameAtAnyFrameRate) {
-    const Show show{"", classic, false, {.cards = 12, .balls = 20, .accumulated = Accumulated::wonOnLastBall}};
-    const auto soundsAt = [&](double framesASecond) {
-        Viewer viewer(show, 1 / framesASecond);
+    const standin::GameWish wish{.cards = 12, .balls = 20, .accumulated = Accumulated::wonOnLastBall};
+    const auto soundsAt = [&](rig::Layout layout, double framesASecond) {
+        Viewer viewer({"", layout, false, wish});
         EXPECT_TRUE(viewer.waitForScreen(Scene_Partida, 20));
         viewer.audio.played.clear();
-        EXPECT_TRUE(viewer.waitForScreen(Scene_Video, 120));
+        viewer.frameTime = 1 / framesASecond;
+        EXPECT_TRUE(viewer.waitForScreen(Scene_Video, 400));
         return viewer.clipsPlayed();
     };
-    const Texts slow = soundsAt(15);
-    EXPECT_THAT(slow, testing::Contains("match/heart-beat"));
-    EXPECT_EQ(slow, soundsAt(144));
+    for (const rig::Layout layout : {classic, cloud}) {
+        const Texts usual = soundsAt(layout, 15);
+        EXPECT_EQ(std::ranges::count(usual, "match/heart-beat") > 0, layout == classic);
+        EXPECT_EQ(usual, soundsAt(layout, 144));
+        EXPECT_EQ(usual, soundsAt(layout, 0.25));
+    }
 }
 
 }  // namespace

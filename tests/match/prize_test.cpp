@@ -60,6 +60,30 @@ TEST(PrizeWindow, RaisedByTheDebugKeyGoesAgainWithoutMovingTheTier) {
     EXPECT_EQ(match.prizes().prizeJourney, DetectandoPremios::Tier::kuadra);
 }
 
+TEST(PrizeWindow, RaisedByTheDebugKeyDoesNotCostAWinningBallItsOwn) {
+    HandMadeMatch match(rig::Layout::cloud);
+    win(drawOf({1, 2, 3}).bola[0], {1});
+    match.open();
+    match.playTo(1);
+    match.press(Key::p);
+    EXPECT_TRUE(match.waitForText(" GANHADOR: Bar 1", 12));
+    match.playTo(2);
+    EXPECT_EQ(match.prizes().prizeJourney, DetectandoPremios::Tier::kina);
+}
+
+TEST(PrizeWindow, ShowsAFourthWinningBallUnderTheKenoWithoutAFanfare) {
+    HandMadeMatch match(rig::Layout::classic);
+    rodadasList& draw = drawOf({1, 2, 3, 4});
+    for (std::size_t step = 0; step < 4; ++step) win(draw.bola[step], {step});
+    LoadingData::cartela_PremioDistribuido = "7,50";
+    match.open();
+    match.playTo(4);
+    match.advance(10);
+    EXPECT_THAT(match.texts(), testing::IsSupersetOf({"$7,50", "103-Bar 3"}));
+    EXPECT_TRUE(match.waitForScreen(Scene_Lobby, 10));
+    EXPECT_EQ(match.timesPlayed("match/prize"), 3);
+}
+
 // The Kuadra falls on ball 1 and the Kina on ball 2. The table is looked at after ball 3's check.
 TEST(AccumulatedTable, RunsWhileThePrizeCanBeWon) {
     struct Case {

@@ -53,6 +53,16 @@ TEST(Ranking, ShowsTheFirstEntryUnmarkedBeforeTheFirstBallIsCalled) {
     EXPECT_TRUE(match.waitForText("Newcomer", 1));
 }
 
+TEST(Ranking, ShowsTheBarOfACardThatHasAVenueOrAnIdAlone) {
+    HandMadeMatch match(rig::Layout::cloud);
+    auto& rows = drawOf({1, 2}).bola[0].cartelas_rank;
+    rows[4].id_cartela.clear();
+    rows[5].nome_pdv.clear();
+    match.open();
+    match.playTo(1);
+    EXPECT_THAT(match.texts(), testing::IsSupersetOf({"Bar 4", "105"}));
+}
+
 TEST(Ranking, ColoursOnlyMarkedCellsAndTheCurrentBallOnlyInTheCloudLayout) {
     for (const rig::Layout layout : bothLayouts) {
         HandMadeMatch match(layout);

@@ -27,6 +27,13 @@ int slotOf(const Animator& timeline) {
     return timeline.integer(anim::CanaletaPosition);
 }
 
+// A hold that began under a window raised by the debug key would take it for its own, and the ball's prize would be
+// lost.
+bool mayHold(const Animator& /*timeline*/) {
+    const DetectandoPremios& prizes = *DetectandoPremios::Instance;
+    return !prizes.windowIsUp() || prizes.prizewindow_Animator->integer(anim::QtdPremios) > 0;
+}
+
 // These three give offsets from the place of display.
 Vec2 placeOf(const BallRoute& route, int slot) {
     return route.newestPlace + route.step * (newestSlot - slot) - route.display.centre();
@@ -94,7 +101,7 @@ void addDisplayAndHold(const Ball& ball) {
     ball.timeline.state("leaving display")
         .at(0s, ball.events, &Events::DetectandoBolinhaFinal)
         .when(anim::NextAnim, anim::ballIsFinal, "finale")
-        .then("held");
+        .whenDone(mayHold, "held");
     ball.timeline.state("held", holdInterval)
         .at(0s, ball.events, &Events::Bloqueio_Premiacao)
         .when(anim::NaoTemPrize, 0, "rolling")
@@ -117,7 +124,7 @@ AnimatorState& addFinale(const Ball& ball, const BallRoute& route) {
         .tween(tremble, drums, surprise, ease::linear)
         .at(surprise, ball.events, &Events::PlayOneShotAudio_FinalBallSurprise)
         .tween(ball.root, Scale{588 / route.display.w}, surprise, surprise + 0.4s, ease::outBack)
-        .then("held to the end");
+        .whenDone(mayHold, "held to the end");
 }
 
 AnimatorState& addRoll(const Ball& ball, const BallRoute& route) {

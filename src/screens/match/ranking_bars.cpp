@@ -29,17 +29,23 @@ Label& addSlot(Object& bar, Vec2 centre, const SlotLook& number, const SlotLook&
     return label;
 }
 
-// The bar shows while a card holds its place, and a new card's name slides in.
-void followCard(const Set& set, Object& bar, Object& name, const Label& identity) {
+bool isBlank(const Label& label) {
+    return label.text.find_first_not_of(' ') == std::string::npos;
+}
+
+// The bar shows while a card holds its place, and a new card's name slides in. A card may lack its id or its venue.
+void followCard(const Set& set, Object& bar, Object& name, const Label& id, const Label& venue) {
     auto& slide = name.add<Animator>();
     slide.state("sliding")
         .tween(name, Move{{26, 0}, {}}, 0s, 0.35s, ease::out)
         .tween(name, Fade{0.2, 1}, 0s, 0.35s, ease::out);
     const bool moves = set.detail == kit::Detail::full;
-    bar.add<TextFollower>(identity.text, [&bar, &slide, moves](const std::string& text) {
-        bar.alpha = text.find_first_not_of(' ') == std::string::npos ? 0 : 1;
+    const auto dress = [&bar, &slide, &id, &venue, moves](const std::string& /*text*/) {
+        bar.alpha = isBlank(id) && isBlank(venue) ? 0 : 1;
         if (moves) slide.reset();
-    });
+    };
+    bar.add<TextFollower>(id.text, dress);
+    bar.add<TextFollower>(venue.text, dress);
 }
 
 void dressClassicBar(const Set& set, Object& bar, std::size_t place) {
@@ -57,7 +63,7 @@ void dressClassicBar(const Set& set, Object& bar, std::size_t place) {
     auto& id = name.add<Label>("", kit::nameText(27, kit::gold, Align::left));
     name.add<TextFollower>(text.text, [&id](const std::string& both) { id.text = both.substr(0, both.find(' ')); });
     set.ranking.barRank[place] = text;
-    followCard(set, bar, name, text);
+    followCard(set, bar, name, id, text);
 
     const SlotLook number{Plate{.radius = kit::pill,
                                 .fill = leading ? kit::fill::goldFace : Gradient{white, kit::cream, rgb(0xE6CE9C)},
@@ -88,7 +94,7 @@ void dressCloudBar(const Set& set, Object& bar, std::size_t place) {
     set.ranking.barRank_ID[place] = id;
     set.ranking.barRank[place] = addLabel(name, {idWidth + 6, 0, name.area().w - idWidth - 6, area.h}, "",
                                           kit::nameText(25, leading ? kit::navy : white, Align::left));
-    followCard(set, bar, name, id);
+    followCard(set, bar, name, id, *set.ranking.barRank[place]);
 
     const Vec2 size{slotPitch - 2, well.h - 4};
     const SlotLook number{kit::bar(leading ? kit::fill::sunshine : white, 8), size, kit::captionText(29, kit::navy)};
