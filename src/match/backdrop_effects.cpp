@@ -23,11 +23,11 @@ void Parallax::onStart() {
 }
 
 void Parallax::onFrame(double /*frameTime*/) {
-    renderer->material->_MainTex = {std::fmod(stage().clock() * scrollSpeed, 1), 0};
+    renderer->material->textureOffset = {std::fmod(stage().clock() * scrollSpeed, 1), 0};
 }
 
 void RotatingSky::onFrame(double /*frameTime*/) {
-    Sky::Instance->material->_Rotation = stage().clock() * RotateSpeed;
+    Sky::Instance->material->rotation = stage().clock() * RotateSpeed;
 }
 
 }  // namespace bingo

@@ -61,7 +61,7 @@ SdlPtr<SDL_Window> openWindow(const WindowOptions& options) {
     SDL_GetDisplayBounds(0, &place);
     if (options.windowed)
         place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::min(place.w, 1280), std::min(place.h, 720)};
-    const Uint32 mode = options.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 mode = options.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_BORDERLESS;
     SdlPtr<SDL_Window> window(
         SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, mode | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
@@ -73,7 +73,10 @@ SdlPtr<SDL_Window> openWindow(const WindowOptions& options) {
 
 struct Window::Parts {
     explicit Parts(const WindowOptions& options)
-        : window(openWindow(options)), output(graphicsCardOutput(window.get())), renderer(options.assets, crew) {
+        : window(openWindow(options)),
+          output(graphicsCardOutput(window.get())),
+          renderer(options.assets, crew),
+          fullScreenDue(!options.windowed) {
         if (!output) output = processorOutput(window.get(), crew);
     }
 
@@ -104,6 +107,7 @@ struct Window::Parts {
     SdlPtr<SDL_Window> window;
     std::unique_ptr<Output> output;
     Renderer renderer;
+    bool fullScreenDue;
 };
 
 Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {
@@ -136,6 +140,9 @@ void Window::present(Stage& stage) {
     const PictureSize size = parts_->output->size();
     if (size.width > 0 && size.height > 0)
         parts_->output->show(parts_->renderer.render(stage, size.width, size.height));
+    // SDL waits a tenth of a second for a window manager to answer this, so the first picture goes up before it.
+    if (std::exchange(parts_->fullScreenDue, false))
+        SDL_SetWindowFullscreen(parts_->window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 }  // namespace bingo::platform

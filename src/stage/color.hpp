@@ -14,7 +14,7 @@ struct Color {
     std::uint8_t a = 255;
 
     constexpr Color withAlpha(double opacity) const {
-        return {r, g, b, static_cast<std::uint8_t>(opacity * 255 + 0.5)};
+        return {r, g, b, static_cast<std::uint8_t>((static_cast<int>(opacity * 510) + 1) / 2)};
     }
     bool operator==(const Color&) const = default;
 };

@@ -4,12 +4,12 @@ namespace bingo {
 
 void Surface::draw(Canvas& canvas, const Pose& pose) {
     if (!material || !material->texture) return;
-    canvas.sprite(material->texture, white, {.tile = tile, .scroll = material->_MainTex}, pose);
+    canvas.sprite(material->texture, white, {.tile = tile, .scroll = material->textureOffset}, pose);
 }
 
 void Sky::draw(Canvas& canvas, const Pose& pose) {
     Pose turned = pose;
-    turned.transform = pose.transform * Transform::of({}, {1, 1}, std::fmod(material->_Rotation, 360));
+    turned.transform = pose.transform * Transform::of({}, {1, 1}, std::fmod(material->rotation, 360));
     canvas.sprite(material->texture, color, {}, turned);
 }
 

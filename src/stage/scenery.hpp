@@ -11,9 +11,9 @@ namespace bingo {
 struct Material {
     Sprite texture;
     // In texture widths and heights; the texture repeats.
-    Vec2 _MainTex = {};
+    Vec2 textureOffset = {};
     // In degrees; only a sky turns.
-    double _Rotation = 0;
+    double rotation = 0;
 };
 
 // Fills its box with its material's repeating texture.

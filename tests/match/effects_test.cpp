@@ -22,8 +22,8 @@ TEST(Backdrop, IsDayBetweenSixAndEighteenAndNightAtEveryOtherTime) {
         const Parallax& backdrop = *match.stage().root().find("hills")->get<Parallax>();
         EXPECT_EQ(backdrop.renderer->material, day ? backdrop.dayMaterial : backdrop.nightMaterial);
         EXPECT_EQ(backdrop.ambientLight->intensity, day ? 1.7 : 1.0);
-        EXPECT_NEAR(backdrop.renderer->material->_MainTex.x, day ? 0.5005 : 0.5015, 1e-6);
-        EXPECT_GT(Sky::Instance->material->_Rotation, 360);
+        EXPECT_NEAR(backdrop.renderer->material->textureOffset.x, day ? 0.5005 : 0.5015, 1e-6);
+        EXPECT_GT(Sky::Instance->material->rotation, 360);
     }
 }
 

@@ -22,9 +22,10 @@ double secondsSince(Clock::time_point start) {
 }
 
 Result measure(const bench::Television& television) {
-    const test::Venue venue("1920x1080",
-                            {.start = {2026, 3, 14, 20, 29, 20}, .firstMatchIn = 30, .game = {.balls = 25}},
-                            rig::television(television.layout, television.light));
+    standin::Options server{.start = {2026, 3, 14, 20, 29, 20}, .firstMatchIn = 30, .game = {.balls = 25}};
+    // A classic television would begin with the advert.
+    server.video.exists = false;
+    const test::Venue venue("1920x1080", server, rig::television(television.layout, television.light));
 
     Result result;
     const Clock::time_point start = Clock::now();

@@ -18,21 +18,18 @@ constexpr Box noNetworkBox{1396, 976, 92, 92};
 
 Image& addFeedDot(const Screen& screen) {
     // A waiting room is trying from the start, so that the overlay's watch also catches a first download that hangs.
-    const Color first = isWaitingRoom(screen.number) ? statusColor::trying : statusColor::idle;
+    // The other screens have a dot of their own, and show this one only once the feed has something to say.
+    const Color first = isWaitingRoom(screen.number) ? statusColor::trying : transparent;
     Image& dot = addStatusDot(screen.root, feedDotCentre, first);
-    dot.object().parent()->drawOrder = noticeDrawOrder - 1;
+    dot.object().drawOrder = noticeDrawOrder - 1;
     return dot;
 }
 
 }  // namespace
 
 Image& addStatusDot(Object& parent, Vec2 centre, Color color) {
-    const Plate socket{.radius = kit::pill, .fill = black.withAlpha(0.7)};
-    const Plate lamp{.radius = kit::pill, .fill = {white, rgb(0xB4B4B4)}};
-    Object& holder = addImage(parent, {centre.x - 12, centre.y - 12, 24, 24}, socket).object();
-    Image& dot = addImage(holder, {3, 3, 18, 18}, lamp, color);
-    addImage(holder, {7, 6, 7, 5}, Plate{.radius = kit::pill}, white.withAlpha(0.7));
-    return dot;
+    const Plate lamp{.radius = kit::pill, .fill = {white, rgb(0xB4B4B4)}, .border = 3, .edge = black.withAlpha(0.7)};
+    return addImage(parent, Box::around(centre, {24, 24}), lamp, color);
 }
 
 LoadingData& addFeed(const Screen& screen) {
