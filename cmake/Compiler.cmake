@@ -20,6 +20,10 @@ if(BINGO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(BINGO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER

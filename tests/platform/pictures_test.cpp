@@ -72,5 +72,10 @@ TEST_F(RealPictures, ThatDoNotDecodeAreNotCached) {
     EXPECT_THAT(cached(), testing::IsEmpty());
 }
 
+// A decoder that overlooks the end of its input can go round for ever in a chunk that is cut short.
+TEST_F(RealPictures, AreRefusedWhereverTheyAreCutOff) {
+    for (std::size_t length = 0; length < 200; ++length) EXPECT_FALSE(decoder.decode(png.substr(0, length))) << length;
+}
+
 }  // namespace
 }  // namespace bingo::platform

@@ -1,0 +1,23 @@
+// Fuzzes the match's reader: a document is refused and changes nothing, or is a match that the screen can play.
+#include "feed/loading_data.hpp"
+#include "feed/screen_numbers.hpp"
+#include "fuzz/harness.hpp"
+#include "lobby/lobby_feed.hpp"
+
+void bingo::fuzz::tryDocument(rig::Rig& tv, std::string_view document) {
+    // In this state the server's clock is read as well.
+    DownloadLobbyData::Instance->hasPartida = lobbyState::scheduled;
+    LoadingData& feed = *LoadingData::Instance;
+    feed.processJsonData(document);
+    if (!LoadingData::preenchimentoEncerrado) {
+        static const rodadasList blank;
+        require(feed.can_Call_Json_Again, "a refused document is not asked for again");
+        require(*feed.rodadaData == blank && LoadingData::totalDeCartelas == 0, "a refused document has left a trace");
+        return;
+    }
+    tv.frameTime = 4;
+    tv.stage().openScreen(Scene_PartidaLight);
+    tv.frame(0);
+    constexpr double longestMatch = 30 * standin::secondsPerMinute;
+    require(tv.waitForScreen(Scene_LobbyLight, longestMatch), "the match never ends");
+}

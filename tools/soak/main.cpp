@@ -1,0 +1,45 @@
+// bingo-soak: shows that the display keeps going with nobody minding it.
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "soak/kills.hpp"
+#include "soak/real_window.hpp"
+#include "soak/virtual_run.hpp"
+#include "soak/workers.hpp"
+
+int main(int argc, char** argv) try {
+    using namespace bingo::soak;
+    Plan plan{.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))};
+    bool alone = false;
+    int kills = 0;
+    int minutes = 0;
+
+    CLI::App app(
+        "Runs the whole display on a virtual clock, through spells of faults, and checks that it keeps going.");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--seed", plan.seed, "Of the first run. Five in a row try each kind of display");
+    app.add_option("--runs", plan.runs, "Each has the next seed");
+    app.add_option("--hours", plan.hours, "Of the show, in each run");
+    app.add_option("--jobs", plan.jobs, "Runs at a time")->check(CLI::PositiveNumber);
+    app.add_flag("--alone", alone, "Only the first run, in this process and with its whole diary");
+    app.add_option("--kills", kills, "Instead: kill the real program this often while it writes its files");
+    app.add_option("--window", minutes, "Instead: watch the real program in a real window for this many minutes");
+    CLI11_PARSE(app, argc, argv);
+
+    // A crash must not take the end of the diary with it.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (kills > 0) {
+        killWhileWriting(kills, plan.seed);
+    } else if (minutes > 0) {
+        watchRealWindow(minutes);
+    } else if (alone) {
+        runVirtually(plan.seed, plan.hours);
+    } else {
+        runInWorkers(plan);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "bingo-soak: %s\n", error.what());
+    return 1;
+}

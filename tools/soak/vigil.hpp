@@ -1,0 +1,42 @@
+// The two watches that are kept over a soaking display: that the show goes on, and that nothing piles up.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "rig/rig.hpp"
+
+namespace bingo::soak {
+
+class ProgressWatch {
+public:
+    // Once a second. True if since the last call a ball was drawn, or an open lobby counted towards the right match.
+    bool goesOn(rig::Rig& tv);
+
+private:
+    int ball_ = 0;
+    std::string countdown_;
+};
+
+// Both throw what has grown.
+class GrowthWatch {
+public:
+    // At any moment: a screen that stays open for long must not fill up.
+    static void checkCeilings(const Stage& stage);
+    // As a match opens, against the first opening of that screen. `foreignBytes` of the heap are not the display's.
+    void checkOpening(const Stage& stage, std::size_t foreignBytes);
+
+    // The most by which the heap lay above its first level.
+    std::ptrdiff_t mostGrowth() const { return mostGrowth_; }
+
+private:
+    struct Level {
+        Stage::Census alive;
+        std::ptrdiff_t bytes;
+    };
+
+    std::map<int, Level> first_;
+    std::ptrdiff_t mostGrowth_ = 0;
+};
+
+}  // namespace bingo::soak
