@@ -13,6 +13,8 @@ namespace bingo {
 namespace {
 
 constexpr double waitingRoomDelay = 5;
+// The draw may be over or called off by then, and only a lobby can find that out.
+constexpr double longestInWaitingRoom = 180;
 constexpr double runningMatchWait = 5;
 // Long enough for the screen to have changed.
 constexpr double noSecondLoad = 100;
@@ -113,7 +115,12 @@ void LoadingData::onFrame(double frameTime) {
     if (PARTIDA_INICIADA_FIX == HandOff::waiting) waitForRunningMatch(frameTime);
     if (!awaitsMatch(actualScene)) return;
     if (can_Call_Json_Again) retry(frameTime);
-    if (!preenchimentoEncerrado) return;
+    if (!preenchimentoEncerrado) {
+        if (isWaitingRoom(actualScene) && stage().timeOnScreen() > longestInWaitingRoom) {
+            stage().openScreen(lobbyOf(actualScene));
+        }
+        return;
+    }
 
     if (isWaitingRoom(actualScene)) {
         openChest();

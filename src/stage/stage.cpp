@@ -198,6 +198,7 @@ void Stage::changeScreen() {
     inputs_.clear();
     reportRepeats();
 
+    if (requestedScreen_ != screen_) screenSince_ = clock_;
     screen_ = *std::exchange(requestedScreen_, std::nullopt);
     log(fmt::format("screen {}", screen_));
     guarded(root_->name, "building", [&] { builder_(screen_, *root_); });

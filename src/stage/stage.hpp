@@ -52,6 +52,8 @@ public:
 
     // Seconds since the application started.
     double clock() const { return clock_; }
+    // Seconds since the last change to another screen; a reload does not count as one.
+    double timeOnScreen() const { return clock_ - screenSince_; }
     bool pressed(Key key) const { return input_.pressed(key); }
     // The control last touched or selected.
     Ref<Selectable> selected() const { return selected_; }
@@ -112,6 +114,7 @@ private:
     double clock_ = 0;
     std::uint64_t frame_ = 0;
     int screen_ = -1;
+    double screenSince_ = 0;
     std::optional<int> requestedScreen_ = 0;
 
     std::unique_ptr<Object> root_;

@@ -103,5 +103,15 @@ TEST(WaitingRoom, OpensAgainAfterAFailedDownloadAndStillReachesTheMatch) {
     EXPECT_THAT(tv.screensOpened(), ElementsAre(7, 7, 9));
 }
 
+TEST(WaitingRoom, GivesWayToItsLobbyWhenTheDrawIsGoneHoweverOftenItHasReloaded) {
+    rig::Setup setup = room(Scene_SuperSorteio_WaitRoomLight);
+    setup.server.registered = false;
+    setup.frameTime = 0.25;
+    Journey tv(setup);
+    tv.server.inject(standin::refused(), "partida-corrente/", 10);
+    EXPECT_FALSE(tv.waitForScreen(Scene_LobbyLight, 175));
+    EXPECT_TRUE(tv.waitForScreen(Scene_LobbyLight, 10));
+}
+
 }  // namespace
 }  // namespace bingo
