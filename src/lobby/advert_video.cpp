@@ -9,7 +9,6 @@ namespace bingo {
 namespace {
 
 constexpr const char* localCopy = "adv.mp4";
-constexpr int showings = 2;
 // The stored "VER" of a device that asked for light screens.
 constexpr int lowQuality = 2;
 
@@ -44,6 +43,9 @@ void Videoload::onFrame(double frameTime) {
         if (std::exchange(lastPicture_, picture) != picture) idle_ = 0;
         if (idle_ >= longestStill) leaveForLobby();
     }
+    if (controller1 && !std::exchange(controller2, true)) {
+        videoPlay->onEnd.emplace_back([self = Ref(*this)] { self->EndReached2(); });
+    }
 }
 
 Task Videoload::DownloadVideo() {
@@ -63,8 +65,7 @@ Task Videoload::DownloadVideo() {
     prepare();
 }
 
-void Videoload::EndReached() {
-    if (++ends_ < showings) return;
+void Videoload::EndReached2() {
     videoPlay->stop();
     cortina->setInteger("NextAnim", 2);
 }

@@ -18,7 +18,9 @@ public:
     void onFrame(double frameTime) override;
 
     Task DownloadVideo();
-    void EndReached();
+    // At the first end of the content and at the second.
+    void EndReached() { controller1 = true; }
+    void EndReached2();
     void VideoPlay_errorReceived(const std::string& message);
 
     HostWords hosts;
@@ -28,6 +30,9 @@ public:
     Ref<Animator> cortina;
 
     PlayState PlayController = nothingToPlay;
+    // The content has ended once, and EndReached2 is listening for the next end.
+    bool controller1 = false;
+    bool controller2 = false;
     // The stamps of the server's video and of the copy on disk.
     std::string videoLastPlayed_New;
     std::string videoLastPlayed_Old;
@@ -38,7 +43,6 @@ private:
     void play();
     void leaveForLobby();
 
-    int ends_ = 0;
     // Seconds since the player was last seen to do anything.
     double idle_ = 0;
     std::uint64_t lastPicture_ = 0;

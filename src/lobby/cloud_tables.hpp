@@ -1,6 +1,7 @@
 // The two tables of the cloud layout: the last match's winners and the next match.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     int hasAcumulado = 0;
     // The first three children of each carry the labels: card id, tier with venue, prize.
     std::vector<Ref<Object>> Winner_Line;
+    // How many of them the Kuadra, Kina and full-card winners were last given.
+    std::array<std::size_t, 3> linesByTier{};
 };
 
 class Cloud_ProximaPartidaTable : public Component {

@@ -1,5 +1,5 @@
 #include "feed/screen_numbers.hpp"
-#include "support/journey.hpp"
+#include "support/lobby.hpp"
 
 namespace bingo {
 namespace {
@@ -53,6 +53,17 @@ const Route routes[] = {
     {2, 2, Scene_VideoLight, "\n00\nBaixa\n"},
 };
 
+// The lobby has had its document from the server that the settings name.
+void expectWorkingLobby(Journey& tv, int lobby, Host host, std::string_view versionLabel) {
+    ASSERT_TRUE(tv.waitForScreen(lobby, 30));
+    tv.advance(3);
+    EXPECT_TRUE(curtainsAreOpen(tv));
+    EXPECT_TRUE(tv.shows("COMEÇA EM"));
+    EXPECT_TRUE(tv.shows(versionLabel));
+    const std::string path = currentMatchPath(tv.settings.integer("SVBD"), "1");
+    EXPECT_THAT(tv.http.urls, Contains(serverAddress({}, host, tv.settings.text("SVCODE"), path).value()));
+}
+
 void expectConfiguredFor(Journey& tv, const Route& route) {
     const Values stored{{"SVCODE", "00"}, {"SVBD", 25},           {"FLAG", 1},
                         {"VEXTA", 1},     {"VER", route.quality}, {"GRAPH", route.interface}};
@@ -61,6 +72,10 @@ void expectConfiguredFor(Journey& tv, const Route& route) {
     tv.restart();
     tv.frame(0.1);
     EXPECT_THAT(tv.screensOpened(), ElementsAre(0, route.screen, 0, route.screen));
+
+    expectWorkingLobby(tv, lobbyOf(route.screen), Host::television, "BR-00/25-");
+    EXPECT_EQ(tv.video.playedFor > 0, route.interface == 2);
+    EXPECT_EQ(tv.shows("SORTEIO: "), route.interface == 1) << "only the cloud layout has this caption";
 }
 
 // No frame passes between the presses, so one that was lost or counted twice would show.
@@ -193,6 +208,7 @@ TEST(Form, WipesAConfiguredTelevisionOnceAndIsThenFilledInWithAKeyboard) {
     EXPECT_THAT(tv.settings.values(), IsSupersetOf(Values{{"SVCODE", "00"}, {"SVBD", 25}, {"FLAG", 3}, {"SVVR", 3}}));
     EXPECT_EQ(tv.screen(), Scene_Start);
     EXPECT_TRUE(tv.waitForScreen(Scene_LobbyLight, 2));
+    expectWorkingLobby(tv, Scene_LobbyLight, Host::television, "PE-00/25-");
 
     tv.restart();
     tv.frame(0.1);
@@ -263,6 +279,7 @@ TEST(Phone, StoresOnlyTheDefaultsThatAreMissingAndOpensTheLobby) {
         phone.frame(0.1);
         EXPECT_EQ(phone.screen(), Scene_Lobby);
         EXPECT_THAT(phone.settings.values(), IsSupersetOf(stored.empty() ? defaults : earlier));
+        if (stored.empty()) expectWorkingLobby(phone, Scene_Lobby, Host::phone, "AO-sul/25-");
     }
 }
 

@@ -22,7 +22,7 @@ using testing::IsSupersetOf;
 Json match(const std::string& time) {
     return {
         {"status", "1"},        {"id_partida", 77},   {"data_partida", "14/03/2026"}, {"hora_partida", time + ":00"},
-        {"premio_quadra", 10},  {"premio_quina", 20}, {"premio_cartela", 123456.78},  {"valor_dia", 2.5},
+        {"premio_quadra", 10},  {"premio_quina", 20}, {"premio_cartela", 1234567.89}, {"valor_dia", 2.5},
         {"valor_antecipado", 2}};
 }
 
@@ -92,7 +92,7 @@ TEST_F(Processing, TheSideTabCyclesUpToItsFirstGapAndARefreshStartsItAgain) {
     entry["proxima_partida_4"] = match("21:30");
     load();
     tv.advance(3);
-    EXPECT_THAT(tv.texts(), IsSupersetOf({"14/03", "21:00", "$10,00", "$20,00", "$123.456,78", "$2,50"}));
+    EXPECT_THAT(tv.texts(), IsSupersetOf({"14/03", "21:00", "$10,00", "$20,00", "$1.234.567,89", "$2,50"}));
     EXPECT_THAT(turnsOf(*tab().TXT_Hora, 4), ElementsAre("21:00", "21:10", "21:00", "21:10"));
 
     entry["proxima_partida_3"] = match("21:20");
@@ -223,10 +223,13 @@ TEST_F(CloudProcessing, TheWinnersTableHasALineForEachTierThatACardWonAsFarAsThe
         }
         return texts;
     };
-    entry["ganhadores_ultima_partida"] = std::vector(40, winner(11, "Bar A", 5, 6, 7));
+    entry["ganhadores_ultima_partida"] = std::vector(40, winner(11, "Bar A", 5, 0, 0));
+    entry["ganhadores_ultima_partida"].push_back(winner(22, "Bar B", 0, 6, 7));
     load();
     ASSERT_TRUE(tv.waitForText("KUADRA (Bar A)", 12));
-    EXPECT_EQ(lines().size(), 11U);
+    std::vector<std::string> crowded(9, "11|KUADRA (Bar A)|5,00");
+    crowded.insert(crowded.end(), {"22|KINA (Bar B)|6,00", "22|KENO (Bar B)|7,00"});
+    EXPECT_EQ(lines(), crowded);
 
     entry["ganhadores_ultima_partida"] = {winner(11, "Bar A", 0, 0, 1500), winner(22, "Bar B", 5, 6, 0)};
     load();

@@ -4,11 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include "lobby/advert_video.hpp"
 #include "platform/raw_server.hpp"
 #include "platform/video/video_files.hpp"
 #include "rig/simulated_services.hpp"
 #include "standin/media.hpp"
 #include "support/eventually.hpp"
+#include "support/journey.hpp"
 #include "support/temp_folder.hpp"
 
 // GStreamer's libraries keep no frame pointers, and without whole stacks their leaks cannot be told from ours.
@@ -67,11 +69,15 @@ protected:
     void pollUntil(const std::function<bool()>& condition) {
         EXPECT_TRUE(eventually([&] {
             status = stream->poll(0);
-            std::array<std::int16_t, 512> sound{};
-            soundtrack.take(sound);
-            loudest = std::max(loudest, *std::ranges::max_element(sound));
+            listen();
             return condition() || !status.error.empty();
         }));
+    }
+
+    void listen() {
+        std::array<std::int16_t, 512> sound{};
+        soundtrack.take(sound);
+        loudest = std::max(loudest, *std::ranges::max_element(sound));
     }
 
     test::TempFolder folder;
@@ -188,6 +194,57 @@ TEST_F(RealVideo, LeavesNoThreadOrDescriptorBehind) {
     EXPECT_EQ(countOf("/proc/self/fd"), descriptors);
     // GLib keeps two idle threads for a while.
     EXPECT_TRUE(eventually([&] { return countOf("/proc/self/task") <= threads + 2; }));
+}
+
+// The video screen on the virtual clock, with the real player in it.
+class RealAdvert : public RealVideo, public Video {
+protected:
+    // The rig's disk is in memory, and the player needs a file.
+    std::unique_ptr<VideoStream> open(const std::string& name) override {
+        files.write(name, tv->files.contents.at(name));
+        return video->open(name);
+    }
+
+    void showUntilPlaying(const std::string& file) {
+        tv.emplace(
+            rig::Setup{.settings = rig::television(), .server = {.video = {file}}, .firstScreen = 5, .video = this});
+        advert = tv->stage().root().get<Videoload>();
+        ASSERT_TRUE(tv->advanceUntil([&] { return advert->PlayController == Videoload::preparing; }, 3));
+        // With the clock stopped, so that a slow machine cannot use up the screen's patience.
+        runUntil(0, [&] { return advert->PlayController == Videoload::playing; });
+    }
+
+    void runUntil(double frameTime, const std::function<bool()>& condition) {
+        EXPECT_TRUE(eventually([&] {
+            tv->frame(frameTime);
+            listen();
+            return !advert || condition();
+        }));
+    }
+
+    const Bitmap& shown() const { return **advert->videoTex->sprite.as<std::shared_ptr<const Bitmap>>(); }
+
+    std::optional<Journey> tv;
+    Ref<Videoload> advert;
+};
+
+TEST_F(RealAdvert, ALandscapeFileIsSeenAndHeardAtHalfItsSize) {
+    showUntilPlaying("advert.mp4");
+    runUntil(0.01,
+             [&] { return loudest > 500 && std::set(shown().pixels.begin(), shown().pixels.end()).size() > 200; });
+    ASSERT_EQ(tv->screen(), 5);
+    EXPECT_EQ(std::pair(shown().width, shown().height), std::pair(960, 540));
+}
+
+TEST_F(RealAdvert, APortraitFilePlaysTwiceAndTheCurtainThenLeadsToTheLobby) {
+    showUntilPlaying("advert-portrait.mp4");
+    const auto start = std::chrono::steady_clock::now();
+    runUntil(0.001, [&] { return advert->cortina->integer("NextAnim") == 2; });
+    ASSERT_EQ(tv->screen(), 5);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_EQ(std::pair(shown().width, shown().height), std::pair(90, 160));
+    EXPECT_GT(shown().revision, 0U);
+    EXPECT_TRUE(tv->waitForScreen(1, 3));
 }
 
 }  // namespace

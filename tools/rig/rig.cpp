@@ -38,7 +38,8 @@ void Rig::boot(int firstScreen) {
     stage_.reset();
     LoadingData::forgetCarriedMatch();
     PictureDecoder& pictures = setup_.pictures ? *setup_.pictures : pictures_;
-    stage_ = std::make_unique<Stage>(Services{console, settings, files, http, pictures, audio, video, device},
+    Video& player = setup_.video ? *setup_.video : video;
+    stage_ = std::make_unique<Stage>(Services{console, settings, files, http, pictures, audio, player, device},
                                      setup_.screens ? setup_.screens : showScreens(setup_.config), setup_.server.seed);
     stage_->openScreen(firstScreen);
     frame(0);

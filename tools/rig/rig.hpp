@@ -28,6 +28,8 @@ struct Setup {
     ScreenBuilder screens = {};
     // In place of the simulated decoder, where the pictures are to be seen.
     PictureDecoder* pictures = nullptr;
+    // In place of the simulated player.
+    Video* video = nullptr;
 };
 
 struct VisibleText {

@@ -37,14 +37,14 @@ Object& addLine(Object& list) {
 }
 
 // The lines share the height of the list, each in the colour of its tier.
-void arrangeLines(const Cloud_WinnersLinesTable& table, const HistoryFlux& history, Vec2 room) {
+void arrangeLines(const Cloud_WinnersLinesTable& table, Vec2 room) {
     const auto shown = std::ranges::count_if(table.Winner_Line, [](const Ref<Object>& line) { return line->active; });
     if (shown == 0) return;
     const double pitch = std::floor(std::min(tallestLine, (room.y + lineGap) / static_cast<double>(shown)));
     const double size = std::clamp(std::round(pitch * 0.58), 30.0, 40.0);
     const bool roomy = pitch > tallestLine * 0.7;
-    const std::size_t firstKina = history.quadraWinnersData.size();
-    const std::size_t firstKeno = firstKina + history.quinaWinnersData.size();
+    const std::size_t firstKina = table.linesByTier[0];
+    const std::size_t firstKeno = firstKina + table.linesByTier[1];
     const Gradient kuadra{rgb(0xBFE4FF), rgb(0x96D0FA)};
 
     for (std::size_t index = 0; index < table.Winner_Line.size(); ++index) {
@@ -75,13 +75,13 @@ Label& addPrizeRow(Object& panel, const Box& box, const Gradient& face, std::str
 
 }  // namespace
 
-void addWinnersTable(const Lobby& lobby, Object& list) {
+void addWinnersTable(Object& list) {
     auto& table = list.add<Cloud_WinnersLinesTable>();
     for (int line = 0; line < winnerLines; ++line) table.Winner_Line.emplace_back(addLine(list));
     list.add<Animator>()
         .state("writing", rewriteTime)
         .at(0s, table, &Cloud_WinnersLinesTable::ActivateWinnersLines)
-        .at(0s, [&table, &history = lobby.history, room = list.extent()] { arrangeLines(table, history, room); })
+        .at(0s, [&table, room = list.extent()] { arrangeLines(table, room); })
         .loop();
 }
 

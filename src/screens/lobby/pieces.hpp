@@ -59,7 +59,7 @@ void addFeaturedPanel(const Lobby& lobby, const CentralFrame& frame);
 
 // The two ways to list the winners, and the cloud layout's table of the next match.
 void addWinnerLines(const Lobby& lobby, Object& list);
-void addWinnersTable(const Lobby& lobby, Object& list);
+void addWinnersTable(Object& list);
 void addNextMatchTable(const Lobby& lobby, Object& texts);
 
 // These two go on `front`, which lies over the rest of the lobby.

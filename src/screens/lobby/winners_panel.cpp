@@ -114,7 +114,7 @@ void addWinnersPanel(const Lobby& lobby, const CentralFrame& frame) {
     Object& results = panel.child("results");
     if (lobby.cloud) {
         history.history_ID = addLabel(results, {500, 16, 506, 76}, "", kit::nameText(30, kit::paleBlue, Align::right));
-        addWinnersTable(lobby, results.child("list", frame.body));
+        addWinnersTable(results.child("list", frame.body));
     } else {
         history.history_ID = addLabel(results, {20, 74, 880, 48}, "", kit::captionText(36, kit::cream));
         addWinnerLines(lobby, results.child("list", {20, 128, 880, 3 * linePitch - 10}));
