@@ -1,5 +1,8 @@
 #include "lobby/advert_video.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "feed/navigation.hpp"
 #include "lobby/media_stamps.hpp"
 #include "stage/download.hpp"
@@ -17,6 +20,12 @@ constexpr double waitAfterDownload = 2;
 constexpr double furtherWaitForSubDomain = 5;
 constexpr double longestPreparation = 15;
 constexpr double longestStill = 60;
+
+// Such a file is a row of boxes, each of which opens with four bytes of length and then its name.
+bool beginsLikeMp4(std::string_view bytes) {
+    constexpr std::array<std::string_view, 6> firstBoxes{"ftyp", "moov", "mdat", "free", "skip", "wide"};
+    return bytes.size() > 8 && std::ranges::count(firstBoxes, bytes.substr(4, 4)) != 0;
+}
 
 }  // namespace
 
@@ -78,7 +87,8 @@ void Videoload::VideoPlay_errorReceived(const std::string& /*message*/) {
 
 bool Videoload::keep(const HttpReply& reply) {
     if (reply.failed()) stage().log(reply.error);
-    return !reply.failed() && !reply.body.empty() && stage().services().files.write(localCopy, reply.body);
+    // A network's log-in page arrives as a success too, and must not take the place of a good copy.
+    return !reply.failed() && beginsLikeMp4(reply.body) && stage().services().files.write(localCopy, reply.body);
 }
 
 void Videoload::prepare() {

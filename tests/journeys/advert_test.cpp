@@ -9,6 +9,11 @@ using testing::ElementsAre;
 
 constexpr const char* videoPath = "img/video.mp4";
 
+// It passes for a video until the player opens it.
+standin::Fault unplayable() {
+    return standin::edited([](std::string& body) { body = "....free and nothing more"; });
+}
+
 // A lobby that has learnt of the video.
 class Advert : public Journey {
 public:
@@ -71,7 +76,7 @@ TEST(Advert, AFailedDownloadPlaysTheOldCopyAndIsTriedAgain) {
     const std::function<void(Advert&)> failures[] = {
         [](Advert& tv) { tv.server.inject(standin::cutOff(), videoPath); },
         [](Advert& tv) { tv.server.inject(standin::edited([](std::string& body) { body.clear(); }), videoPath); },
-        [](Advert& tv) { tv.files.full = true; }};
+        [](Advert& tv) { tv.server.inject(standin::garbage(), videoPath); }, [](Advert& tv) { tv.files.full = true; }};
     for (const auto& fail : failures) {
         Advert tv;
         tv.server.options().video = {"advert-portrait.mp4", true, "new"};
@@ -93,7 +98,7 @@ TEST(Advert, AFailedDownloadPlaysTheOldCopyAndIsTriedAgain) {
 
 TEST(Advert, ACopyThatCannotBeOpenedIsFetchedAgain) {
     Advert tv;
-    tv.server.inject(standin::garbage(), videoPath, 1);
+    tv.server.inject(unplayable(), videoPath, 1);
     tv.show();
     tv.show();
     EXPECT_GT(tv.video.playedFor, 11);
@@ -117,7 +122,7 @@ TEST(Advert, IsDrawnAtHalfSizeOrAQuarterOnTheLightScreen) {
 TEST(Advert, EveryFailureLeadsOnToTheLobby) {
     const std::pair<std::function<void(Advert&)>, double> failures[] = {
         {[](Advert& tv) { tv.server.inject(standin::errorStatus(404), videoPath); }, 0},
-        {[](Advert& tv) { tv.server.inject(standin::garbage(), videoPath); }, 2},
+        {[](Advert& tv) { tv.server.inject(unplayable(), videoPath); }, 2},
         {[](Advert& tv) { tv.video.failsAt = 3; }, 5},
         {[](Advert& tv) { tv.video.neverReady = true; }, 17},
         {[](Advert& tv) { tv.video.stalled = true; }, 62}};

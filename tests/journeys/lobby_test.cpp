@@ -10,6 +10,7 @@ namespace {
 
 using rig::Layout;
 using testing::Contains;
+using testing::DoubleNear;
 using testing::ElementsAre;
 
 class LobbyJourney : public testing::TestWithParam<Layout> {};
@@ -36,6 +37,13 @@ TEST_P(LobbyJourney, CountsDownAloudAndOpensTheMatchOnTime) {
         EXPECT_NEAR(start - tv.audio.played[0].time, 121, 1.5);
         EXPECT_NEAR(start - tv.audio.played[1].time, 60, 1.5);
         EXPECT_NEAR(start - tv.audio.played[2].time, 30, 1.5);
+
+        // No refresh in the last half minute: only the early download of the match, and the match feed's own.
+        std::vector<double> secondsBefore;
+        for (const standin::Request& request : tv.server.requests()) {
+            if (request.time > start - 30) secondsBefore.push_back(start - request.time);
+        }
+        EXPECT_THAT(secondsBefore, ElementsAre(DoubleNear(12, 0.6), DoubleNear(9, 0.6)));
     }
 }
 
