@@ -105,6 +105,22 @@ TEST(Drawing, TextIsCentredOnItsCapitalsAndStaysInItsBoxAtEverySize) {
     }
 }
 
+TEST(Drawing, NeitherACedillaNorAnAccentMovesItsLine) {
+    Ref<Label> label;
+    Journey show([&](Object& root) { label = addLabel(root, wholeScreen, "", {.weight = Weight::bold}); });
+    Snapshot camera(320, 180);
+    const auto inkOfText = [&](const char* text) {
+        label->text = text;
+        return inkOf(camera.draw(show.stage()));
+    };
+    for (int pixels = 12; pixels <= 40; ++pixels) {
+        label->style.size = pixels * 6;
+        const PixelRect plain = inkOfText("HH");
+        EXPECT_EQ(inkOfText("HçH").top, plain.top) << pixels;
+        EXPECT_EQ(inkOfText("HÂH").bottom, plain.bottom) << pixels;
+    }
+}
+
 TEST(Drawing, TexturesDoNotPileUp) {
     Ref<Label> label;
     Journey show([&](Object& root) { label = addLabel(root, wholeScreen, "", {.size = 400}); });

@@ -1,5 +1,7 @@
 #include "platform/draw/typesetter.hpp"
 
+#include <bit>
+
 #include <SDL_ttf.h>
 
 #include "platform/sdl.hpp"
@@ -63,6 +65,20 @@ void print(Bitmap& bitmap, const Mask& mask, int drop, const ColorOfRow& colorOf
 
 bool isDigit(char character) {
     return character >= '0' && character <= '9';
+}
+
+std::u32string codePoints(std::string_view utf8) {
+    std::u32string letters;
+    for (const unsigned char byte : utf8) {
+        const int leadingOnes = std::countl_one(byte);
+        const char32_t bits = byte & (0x7FU >> leadingOnes);
+        if (leadingOnes == 1 && !letters.empty()) {
+            letters.back() = letters.back() << 6 | bits;
+        } else {
+            letters.push_back(bits);
+        }
+    }
+    return letters;
 }
 
 // Calls visit(run, width of its cell or 0) for the parts of a line that are set one by one.
@@ -139,9 +155,13 @@ private:
 
     // An accented capital that rises above the font's ascent pushes the whole line down in its surface.
     int ascent(const std::string& line) {
-        int height = 0;
-        TTF_SizeUTF8(font_, line.c_str(), nullptr, &height);
-        return TTF_FontAscent(font_) + std::max(0, height - TTF_FontHeight(font_));
+        int highest = TTF_FontAscent(font_);
+        for (const char32_t letter : codePoints(line)) {
+            int top = 0;
+            TTF_GlyphMetrics32(font_, letter, nullptr, nullptr, nullptr, &top, nullptr);
+            highest = std::max(highest, top);
+        }
+        return highest;
     }
 
     TTF_Font* font_;
