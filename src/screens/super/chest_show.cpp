@@ -126,8 +126,8 @@ Particles& spoutCoins(AnimatorState& state, Object& parent, SuperSorteio_ChooseS
     // The feed sets the rate and ends the looping, so only `most` keeps their number down.
     Emitter fountain = kit::coinFountain(detail);
     fountain.duration = chestShowLength.count();
-    fountain.lifetime = {1.1, 1.9};
-    fountain.speed = {750, 1400};
+    fountain.lifetime = {1.0, 1.6};
+    fountain.speed = {700, 1100};
     fountain.direction = {-62, 62};
     fountain.gravity = 1800;
     fountain.fade = 0.15;
