@@ -21,7 +21,8 @@ if(BINGO_SANITIZE)
 endif()
 
 if(BINGO_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Clang 14 cannot assemble a coroutine with the check of function types.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)
