@@ -6,9 +6,13 @@
 namespace bingo {
 
 void HandOverWatch::onFrame(double frameTime) {
-    if (!LoadingData::Instance->LOBBY_ONLY_Entrar_Na_Partida_3) return;
-    waited_ += frameTime;
-    if (waited_ > patience) stage().openScreen(stage().screen());
+    const LoadingData& feed = *LoadingData::Instance;
+    if (feed.LOBBY_ONLY_Entrar_Na_Partida_3) {
+        waited_ += frameTime;
+    } else if (feed.JSONError_ResetScene_Timeout > 0) {
+        retried_ += frameTime;
+    }
+    if (waited_ > patience || retried_ > patienceWithRetries) stage().openScreen(stage().screen());
 }
 
 }  // namespace bingo

@@ -1,4 +1,4 @@
-// Reloads a lobby that holds a complete match and still does not leave for it.
+// Reloads a lobby that is about to leave for a match and never does.
 #pragma once
 
 #include "stage/component.hpp"
@@ -13,9 +13,12 @@ public:
 
     // Seconds; well above the length of the closing countdown.
     double patience = 30;
+    // Seconds without the match. The feed's own limit counts retries: five minutes, and more on a slow line.
+    double patienceWithRetries = 240;
 
 private:
     double waited_ = 0;
+    double retried_ = 0;
 };
 
 }  // namespace bingo

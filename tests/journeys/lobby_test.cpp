@@ -117,7 +117,8 @@ TEST_P(LobbyJourney, StartsAfreshWhenTheMatchIsCalledOffAfterTheLastRefresh) {
     Journey tv(lobbyWith({}, GetParam()));
     tv.advance(35);
     tv.server.options().registered = false;
-    EXPECT_TRUE(tv.waitForText("Sem Partidas", 360));
+    tv.http.latency = 1;
+    EXPECT_TRUE(tv.waitForText("Sem Partidas", 300));
     EXPECT_THAT(tv.screensOpened(), ElementsAre(1, 1));
 }
 

@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "feed/json.hpp"
 #include "feed/screen_numbers.hpp"
 #include "lobby/lobby_feed.hpp"
 #include "soak/mutation.hpp"
@@ -28,7 +27,9 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     const std::string_view document(data, size);
-    if (!JsonDocument(document).root().isRecord()) return 0;
+    fuzz::readAlone(document);
+    constexpr std::size_t inputsPerShow = 16;
+    if (std::hash<std::string_view>()(document) % inputsPerShow != 0) return 0;
 
     rig::Rig tv({.settings = rig::television(size % 2 == 0 ? rig::Layout::cloud : rig::Layout::classic),
                  .server = {.pastMatches = 0, .registered = false},
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     // No document of the server is to arrive.
     DownloadLobbyData::Instance->stopAllTasks();
     tv.http.latency = 1e9;
-    fuzz::tryDocument(tv, document);
+    fuzz::show(tv, document);
     for (const std::string& failure : tv.console.failures) fuzz::require(false, failure);
     return 0;
 }

@@ -3,7 +3,11 @@
 #include "fuzz/harness.hpp"
 #include "lobby/lobby_feed.hpp"
 
-void bingo::fuzz::tryDocument(rig::Rig& tv, std::string_view document) {
+void bingo::fuzz::readAlone(std::string_view document) {
+    readLobbyDocument(document);
+}
+
+void bingo::fuzz::show(rig::Rig& tv, std::string_view document) {
     // Long frames, to get round the central panel's whole cycle in few.
     tv.frameTime = 4;
     DownloadLobbyData::Instance->ProcessJson_LobbyData(document);

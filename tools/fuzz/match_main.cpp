@@ -2,9 +2,22 @@
 #include "feed/loading_data.hpp"
 #include "feed/screen_numbers.hpp"
 #include "fuzz/harness.hpp"
+#include "intake/match_reading.hpp"
 #include "lobby/lobby_feed.hpp"
 
-void bingo::fuzz::tryDocument(rig::Rig& tv, std::string_view document) {
+void bingo::fuzz::readAlone(std::string_view document) {
+    static rodadasList store;
+    const JsonDocument json(document);
+    timeOfDay(json.root()["hora_atual"].text());
+    for (const JsonValue& entry : json.root()["dados"].elements(2)) {
+        const std::optional<partidaList> header = readHeader(entry["partida"]);
+        if (!header) continue;
+        tableTexts(*header);
+        readDraw(entry["cartelas"], header->total_bolas_jogo, header->total_cartelas, store);
+    }
+}
+
+void bingo::fuzz::show(rig::Rig& tv, std::string_view document) {
     // In this state the server's clock is read as well.
     DownloadLobbyData::Instance->hasPartida = lobbyState::scheduled;
     LoadingData& feed = *LoadingData::Instance;
