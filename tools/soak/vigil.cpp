@@ -63,6 +63,16 @@ bool ProgressWatch::goesOn(rig::Rig& tv) {
     return drew || counted;
 }
 
+bool MatchWatch::follow(int screen, bool showGoesOn) {
+    if (phase_ == Phase::awaitingLobby && isLobby(screen) && showGoesOn) phase_ = Phase::awaitingMatch;
+    if (phase_ == Phase::drawing && !isMatch(screen)) phase_ = Phase::awaitingLobby;
+    if (phase_ == Phase::drawing && BallJourney::Instance->onFinalBall()) phase_ = Phase::lastBall;
+    if (phase_ == Phase::lastBall && !isMatch(screen)) phase_ = Phase::played;
+    if (phase_ != Phase::awaitingMatch || !isMatch(screen)) return false;
+    phase_ = Phase::drawing;
+    return true;
+}
+
 void GrowthWatch::checkCeilings(const Stage& stage) {
     const Stage::Census alive = stage.census();
     if (alive.objects > mostObjects || alive.tasks > mostTasks) {

@@ -1,4 +1,4 @@
-// The two watches that are kept over a soaking display: that the show goes on, and that nothing piles up.
+// The watches that are kept over a soaking display: that the show goes on, and that nothing piles up.
 #pragma once
 
 #include <map>
@@ -16,6 +16,19 @@ public:
 private:
     int ball_ = 0;
     std::string countdown_;
+};
+
+// Follows a display from a counting lobby into a match, and through that to its last ball.
+class MatchWatch {
+public:
+    // Once a second, and whenever a screen opens. True at the opening of the match that it is going to follow.
+    bool follow(int screen, bool showGoesOn);
+    bool played() const { return phase_ == Phase::played; }
+
+private:
+    enum class Phase { awaitingLobby, awaitingMatch, drawing, lastBall, played };
+
+    Phase phase_ = Phase::awaitingLobby;
 };
 
 // Both throw what has grown.

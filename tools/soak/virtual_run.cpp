@@ -102,7 +102,7 @@ private:
         }
     }
 
-    // It lasts at least until the show goes on. A whole match is one that a lobby of this calm has led into.
+    // It lasts at least until the show goes on.
     void calm(bool untilWholeMatch) {
         note("calm");
         tv_.frameTime = 0.1;
@@ -112,23 +112,17 @@ private:
         const double end = start + dice_.between(20, 400);
         double lastProgress = start;
         ProgressWatch progress;
-        enum { awaitingLobby, awaitingMatch, inMatch, played } stage = awaitingLobby;
-        for (bool goesOn = false; !goesOn || tv_.now() < end || (untilWholeMatch && stage != played);) {
+        MatchWatch match;
+        for (bool goesOn = false; !goesOn || tv_.now() < end || (untilWholeMatch && !match.played());) {
             if (isReplaySelection(tv_.screen())) leaveReplaySelection();
             passSecond(secondsPerPictureInCalm);
             goesOn = progress.goesOn(tv_);
             worstStandstill_ = std::max(worstStandstill_, tv_.now() - lastProgress);
             if (worstStandstill_ > longestStandstill)
                 throw std::runtime_error("the show has stood still for 5 minutes");
-            if (tv_.now() - start > longestWithoutMatch) throw std::runtime_error("no match is played any more");
+            if (tv_.now() - start > longestWithoutMatch) throw std::runtime_error("no match is played to its end");
             if (goesOn) lastProgress = tv_.now();
-
-            if (stage == inMatch && !isMatch(tv_.screen())) stage = played;
-            if (stage == awaitingLobby && goesOn && isLobby(tv_.screen())) stage = awaitingMatch;
-            if (stage == awaitingMatch && isMatch(tv_.screen())) {
-                stage = inMatch;
-                if (untilWholeMatch) checkGrowth();
-            }
+            if (untilWholeMatch && match.follow(tv_.screen(), goesOn)) checkGrowth();
         }
     }
 
