@@ -13,10 +13,11 @@ public:
 
     // Seconds; well above the length of the closing countdown.
     double patience = 30;
-    // Seconds without the match. The feed's own limit counts retries: five minutes, and more on a slow line.
-    double patienceWithRetries = 240;
 
 private:
+    // The feed would go on asking for a match that is no more until its retries run out, for five minutes or longer.
+    Task reloadIfCalledOff();
+
     double waited_ = 0;
     double retried_ = 0;
 };

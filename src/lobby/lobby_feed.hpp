@@ -38,6 +38,7 @@ public:
     // A full load and a refresh, not yet started. A refresh leaves the media, the winners and the curtains alone.
     Task getData() override;
     Task getData_Update();
+    std::optional<std::string> address() const;
     // On missing data these stop the component's tasks and raise their retry; what they had written by then stays.
     void ProcessJson_LobbyData(std::string_view text);
     void ProcessJson_LobbyData_Update(std::string_view text);
@@ -74,7 +75,6 @@ public:
     std::array<std::string, 3> hasPartidaDestaque;
 
 private:
-    std::optional<std::string> address() const;
     bool retryIsDue(Retry& retry, double frameTime);
     void refreshInTime(double frameTime);
     void runLastSeconds();

@@ -2,6 +2,7 @@
 #include "support/lobby.hpp"
 
 #include "feed/error_overlay.hpp"
+#include "feed/loading_data.hpp"
 #include "lobby/countdown.hpp"
 #include "support/journey.hpp"
 
@@ -118,8 +119,21 @@ TEST_P(LobbyJourney, StartsAfreshWhenTheMatchIsCalledOffAfterTheLastRefresh) {
     tv.advance(35);
     tv.server.options().registered = false;
     tv.http.latency = 1;
-    EXPECT_TRUE(tv.waitForText("Sem Partidas", 300));
+    EXPECT_TRUE(tv.waitForText("Sem Partidas", 60));
     EXPECT_THAT(tv.screensOpened(), ElementsAre(1, 1));
+}
+
+TEST_P(LobbyJourney, LeavesAMatchThatIsStillDueToTheFeedsRetries) {
+    Journey tv(lobbyWith({}, GetParam()));
+    tv.server.inject(replacing(R"("hora_partida":"20:30)", R"("hora_partida":"20:10)"), lobbyPath);
+    tv.server.inject(replacing(R"("cartelas":)", R"("nothing":)"), lobbyPath);
+    tv.stage().openScreen(1);
+    for (int second = 0; second < 275; ++second) {
+        tv.server.options().clockJump = -tv.now();
+        tv.advance(1);
+    }
+    EXPECT_THAT(tv.screensOpened(), ElementsAre(1, 1));
+    EXPECT_GT(LoadingData::Instance->JSONError_ResetScene_Timeout, 120);
 }
 
 TEST_P(LobbyJourney, EntersAMatchWhoseTimeHasPassed) {
