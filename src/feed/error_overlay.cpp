@@ -1,6 +1,6 @@
 #include "feed/error_overlay.hpp"
 
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "feed/navigation.hpp"
 #include "stage/stage.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "feed/loading_data.hpp"
 #include "feed/lobby_state.hpp"
+#include "feed/match_feed.hpp"
 #include "feed/screen_numbers.hpp"
 #include "feed/watchdog.hpp"
 #include "intake/match_reading.hpp"

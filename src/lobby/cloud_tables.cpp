@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-#include "lobby/lateral_tab.hpp"
+#include "lobby/side_tab.hpp"
 #include "lobby/winners.hpp"
 
 namespace bingo {

@@ -1,12 +1,12 @@
 #include "lobby/countdown.hpp"
 
 #include "feed/error_overlay.hpp"
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "feed/navigation.hpp"
-#include "lobby/lateral_tab.hpp"
 #include "lobby/lobby_audio.hpp"
 #include "lobby/lobby_feed.hpp"
 #include "lobby/schedule_text.hpp"
+#include "lobby/side_tab.hpp"
 #include "replays/super_announcement.hpp"
 #include "stage/stage.hpp"
 

@@ -1,6 +1,6 @@
 #include "lobby/hand_over_watch.hpp"
 
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "lobby/countdown.hpp"
 #include "lobby/lobby_feed.hpp"
 #include "lobby/lobby_records.hpp"

@@ -1,10 +1,10 @@
 #include "lobby/lobby_feed.hpp"
 
 #include "feed/error_overlay.hpp"
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "lobby/countdown.hpp"
 #include "lobby/curtains.hpp"
-#include "lobby/lateral_tab.hpp"
+#include "lobby/side_tab.hpp"
 #include "stage/download.hpp"
 #include "stage/stage.hpp"
 

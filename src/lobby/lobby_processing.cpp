@@ -1,13 +1,13 @@
 // The half of the lobby feed that turns a document into the state of the lobby's components.
 #include "feed/error_overlay.hpp"
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "lobby/countdown.hpp"
 #include "lobby/curtains.hpp"
 #include "lobby/featured_matches.hpp"
-#include "lobby/lateral_tab.hpp"
 #include "lobby/lobby_feed.hpp"
 #include "lobby/media_stamps.hpp"
 #include "lobby/schedule_text.hpp"
+#include "lobby/side_tab.hpp"
 #include "lobby/winners.hpp"
 #include "replays/super_announcement.hpp"
 

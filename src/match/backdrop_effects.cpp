@@ -1,6 +1,6 @@
 #include "match/backdrop_effects.hpp"
 
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "stage/stage.hpp"
 
 namespace bingo {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "match/ball_journey.hpp"
+#include "match/draw_state.hpp"
 
 namespace bingo {
 

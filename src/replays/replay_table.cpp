@@ -1,6 +1,6 @@
 #include "replays/replay_table.hpp"
 
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "feed/navigation.hpp"
 #include "replays/replay_fades.hpp"
 #include "replays/replay_timeout.hpp"

@@ -1,7 +1,7 @@
 #include "replays/replay_timeout.hpp"
 
 #include "feed/error_overlay.hpp"
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "replays/replay_table.hpp"
 
 namespace bingo {

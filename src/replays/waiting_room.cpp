@@ -1,6 +1,6 @@
 #include "replays/waiting_room.hpp"
 
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "replays/routes.hpp"
 
 namespace bingo {

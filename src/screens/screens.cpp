@@ -4,10 +4,10 @@
 #include "feed/screen_numbers.hpp"
 #include "screens/lobby/lobby_screen.hpp"
 #include "screens/match/match_screen.hpp"
-#include "screens/replay/selection.hpp"
+#include "screens/replay/replay_screen.hpp"
 #include "screens/screen.hpp"
 #include "screens/start/start_screen.hpp"
-#include "screens/super/waiting_room.hpp"
+#include "screens/super/waiting_room_screen.hpp"
 #include "screens/video/video_screen.hpp"
 #include "setup/device_services.hpp"
 

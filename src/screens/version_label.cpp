@@ -1,6 +1,6 @@
 #include "screens/version_label.hpp"
 
-#include "setup/complement_version.hpp"
+#include "setup/version_text.hpp"
 
 namespace bingo {
 

@@ -1,7 +1,7 @@
 #include "setup/router.hpp"
 
 #include "feed/screen_numbers.hpp"
-#include "setup/config_controller.hpp"
+#include "setup/wizard_state.hpp"
 #include "stage/stage.hpp"
 
 namespace bingo {

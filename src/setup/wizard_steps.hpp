@@ -2,7 +2,7 @@
 // and shows the next.
 #pragma once
 
-#include "setup/config_controller.hpp"
+#include "setup/wizard_state.hpp"
 #include "stage/controls.hpp"
 
 namespace bingo {

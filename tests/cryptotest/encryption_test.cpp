@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "cryptotest/cript_c_and_php.hpp"
+#include "cryptotest/digest_key_trial.hpp"
 #include "cryptotest/simple_aes_encryption.hpp"
 #include "cryptotest/test_text.hpp"
 #include "screens/cryptotest/crypto_screen.hpp"

@@ -1,5 +1,5 @@
 // The feed's recoveries, on the real screens.
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "feed/screen_numbers.hpp"
 #include "support/journey.hpp"
 

@@ -2,7 +2,7 @@
 #include "support/lobby.hpp"
 
 #include "feed/error_overlay.hpp"
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "lobby/countdown.hpp"
 #include "support/journey.hpp"
 

@@ -1,12 +1,12 @@
 // Hand-written documents, put through the real lobby.
 #include <nlohmann/json.hpp>
 
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "lobby/cloud_tables.hpp"
 #include "lobby/countdown.hpp"
 #include "lobby/featured_matches.hpp"
-#include "lobby/lateral_tab.hpp"
 #include "lobby/lobby_feed.hpp"
+#include "lobby/side_tab.hpp"
 #include "lobby/winner_lines.hpp"
 #include "lobby/winners.hpp"
 #include "support/lobby.hpp"

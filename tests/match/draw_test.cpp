@@ -1,7 +1,7 @@
+#include "match/ball_spawner.hpp"
+#include "match/chute_place.hpp"
 #include "match/hand_made_match.hpp"
-#include "match/json_controller.hpp"
 #include "match/particle_effects.hpp"
-#include "match/posicao_na_fila.hpp"
 
 namespace bingo {
 namespace {

@@ -1,9 +1,9 @@
 #include "match/backdrop_effects.hpp"
-#include "match/changing_rect_positions.hpp"
-#include "match/color_lerper.hpp"
+#include "match/color_cycle.hpp"
+#include "match/effect_buttons.hpp"
 #include "match/hand_made_match.hpp"
 #include "match/particle_effects.hpp"
-#include "match/show_coin.hpp"
+#include "match/rectangle_edges.hpp"
 
 namespace bingo {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "feed/screen_numbers.hpp"
-#include "match/ball_journey.hpp"
-#include "match/detectando_premios.hpp"
-#include "match/update_bar_rankings.hpp"
+#include "match/draw_state.hpp"
+#include "match/prizes.hpp"
+#include "match/rankings.hpp"
 #include "support/journey.hpp"
 
 namespace bingo {

@@ -1,5 +1,5 @@
+#include "match/ball_spawner.hpp"
 #include "match/hand_made_match.hpp"
-#include "match/json_controller.hpp"
 
 namespace bingo {
 namespace {

@@ -1,6 +1,6 @@
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "feed/navigation.hpp"
-#include "replays/replay_controller.hpp"
+#include "replays/replay_entry.hpp"
 #include "replays/super_announcement.hpp"
 #include "screens/super/banners.hpp"
 #include "support/journey.hpp"

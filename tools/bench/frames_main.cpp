@@ -4,8 +4,8 @@
 
 #include "bench/table.hpp"
 #include "feed/screen_numbers.hpp"
-#include "match/detectando_premios.hpp"
 #include "match/parameters.hpp"
+#include "match/prizes.hpp"
 #include "platform/assets.hpp"
 #include "platform/picture_decoder.hpp"
 #include "platform/window.hpp"

@@ -1,5 +1,5 @@
 // Fuzzes the match's reader: a document is refused and changes nothing, or is a match that the screen can play.
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "feed/screen_numbers.hpp"
 #include "fuzz/harness.hpp"
 #include "intake/match_reading.hpp"

@@ -1,6 +1,6 @@
 #include "rig/rig.hpp"
 
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "screens/screens.hpp"
 #include "stage/widgets.hpp"
 

@@ -7,7 +7,7 @@
 #include "feed/screen_numbers.hpp"
 #include "lobby/countdown.hpp"
 #include "lobby/curtains.hpp"
-#include "match/ball_journey.hpp"
+#include "match/draw_state.hpp"
 
 #ifdef __SANITIZE_ADDRESS__
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own, for which GCC ships no header.

@@ -1,7 +1,7 @@
 #include "screens/cryptotest/crypto_screen.hpp"
 
-#include "cryptotest/cript_c_and_php.hpp"
-#include "cryptotest/crypto_test.hpp"
+#include "cryptotest/digest_key_trial.hpp"
+#include "cryptotest/plain_key_trial.hpp"
 #include "screens/kit/kit.hpp"
 #include "setup/device_services.hpp"
 

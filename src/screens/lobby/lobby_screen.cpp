@@ -3,7 +3,7 @@
 #include "lobby/hand_over_watch.hpp"
 #include "lobby/lobby_audio.hpp"
 #include "lobby/media_stamps.hpp"
-#include "replays/replay_controller.hpp"
+#include "replays/replay_entry.hpp"
 #include "screens/lobby/pieces.hpp"
 #include "screens/overlay/overlay.hpp"
 #include "screens/super/banners.hpp"

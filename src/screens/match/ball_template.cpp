@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "match/acumulado_table_fix.hpp"
+#include "match/accumulated_table.hpp"
 #include "match/ball_counters.hpp"
-#include "match/color_lerper.hpp"
+#include "match/chute_place.hpp"
+#include "match/color_cycle.hpp"
 #include "match/parameters.hpp"
-#include "match/posicao_na_fila.hpp"
 #include "screens/match/pieces.hpp"
 
 namespace bingo::match {

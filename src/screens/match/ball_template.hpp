@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "match/atualizando_na_bolinha.hpp"
+#include "match/ball_events.hpp"
 #include "screens/match/set.hpp"
 
 namespace bingo::match {

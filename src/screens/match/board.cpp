@@ -1,4 +1,4 @@
-#include "match/marcando_numeros_jogados.hpp"
+#include "match/number_board.hpp"
 #include "screens/match/follower.hpp"
 #include "screens/match/pieces.hpp"
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "feed/navigation.hpp"
-#include "match/audio_functions.hpp"
+#include "match/match_audio.hpp"
 #include "match/parameters.hpp"
 #include "screens/match/set.hpp"
 #include "screens/overlay/overlay.hpp"

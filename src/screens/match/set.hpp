@@ -1,10 +1,10 @@
 // The set of a match screen while it is being built: its two layers, and the components that its pieces are wired to.
 #pragma once
 
-#include "match/ball_journey.hpp"
-#include "match/detectando_premios.hpp"
-#include "match/json_controller.hpp"
-#include "match/update_bar_rankings.hpp"
+#include "match/ball_spawner.hpp"
+#include "match/draw_state.hpp"
+#include "match/prizes.hpp"
+#include "match/rankings.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/screen.hpp"
 

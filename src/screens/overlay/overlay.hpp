@@ -3,7 +3,7 @@
 #pragma once
 
 #include "feed/error_overlay.hpp"
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 #include "feed/watchdog.hpp"
 #include "screens/screen.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "feed/navigation.hpp"
 #include "screens/start/text_entry.hpp"
-#include "setup/flags_container.hpp"
+#include "setup/country_picker.hpp"
 #include "setup/settings_form.hpp"
 #include "stage/stage.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "screens/start/pieces.hpp"
 #include "screens/start/wizard_panels.hpp"
-#include "setup/confirm_settings.hpp"
 #include "setup/wizard_steps.hpp"
+#include "setup/wizard_summary.hpp"
 
 namespace bingo::startup {
 namespace {

@@ -1,8 +1,8 @@
-#include "setup/confirm_settings.hpp"
+#include "setup/wizard_summary.hpp"
 
 #include "feed/screen_numbers.hpp"
-#include "setup/config_controller.hpp"
 #include "setup/router.hpp"
+#include "setup/wizard_state.hpp"
 #include "stage/stage.hpp"
 
 namespace bingo {

@@ -1,4 +1,4 @@
-#include "lobby/lateral_tab.hpp"
+#include "lobby/side_tab.hpp"
 
 #include "lobby/schedule_text.hpp"
 

@@ -1,4 +1,4 @@
-#include "screens/super/waiting_room.hpp"
+#include "screens/super/waiting_room_screen.hpp"
 
 #include "replays/waiting_room.hpp"
 #include "screens/kit/kit.hpp"

@@ -1,4 +1,4 @@
-#include "setup/flags_container.hpp"
+#include "setup/country_picker.hpp"
 
 #include "setup/settings_form.hpp"
 #include "stage/stage.hpp"

@@ -1,6 +1,6 @@
-#include "match/audio_functions.hpp"
+#include "match/match_audio.hpp"
 
-#include "match/ball_journey.hpp"
+#include "match/draw_state.hpp"
 
 namespace bingo {
 

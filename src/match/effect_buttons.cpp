@@ -1,4 +1,4 @@
-#include "match/show_coin.hpp"
+#include "match/effect_buttons.hpp"
 
 namespace bingo {
 

@@ -1,7 +1,7 @@
-#include "match/posicao_na_fila.hpp"
+#include "match/chute_place.hpp"
 
-#include "match/ball_journey.hpp"
-#include "match/json_controller.hpp"
+#include "match/ball_spawner.hpp"
+#include "match/draw_state.hpp"
 #include "match/parameters.hpp"
 
 namespace bingo {

@@ -1,4 +1,4 @@
-#include "replays/replay_controller.hpp"
+#include "replays/replay_entry.hpp"
 
 #include "replays/routes.hpp"
 #include "stage/stage.hpp"

@@ -1,9 +1,9 @@
-#include "match/update_bar_rankings.hpp"
+#include "match/rankings.hpp"
 
 #include <algorithm>
 
-#include "feed/loading_data.hpp"
-#include "match/ball_journey.hpp"
+#include "feed/match_feed.hpp"
+#include "match/draw_state.hpp"
 #include "match/missing_numbers.hpp"
 #include "stage/stage.hpp"
 

@@ -1,4 +1,4 @@
-#include "match/color_lerper.hpp"
+#include "match/color_cycle.hpp"
 
 #include "stage/stage.hpp"
 #include "stage/widgets.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "feed/match_records.hpp"
-#include "match/detectando_premios.hpp"
+#include "match/prizes.hpp"
 
 namespace bingo {
 

@@ -1,4 +1,4 @@
-#include "screens/replay/selection.hpp"
+#include "screens/replay/replay_screen.hpp"
 
 #include "replays/replay_fades.hpp"
 #include "replays/replay_timeout.hpp"

@@ -1,4 +1,4 @@
-#include "setup/complement_version.hpp"
+#include "setup/version_text.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "feed/loading_data.hpp"
+#include "feed/match_feed.hpp"
 
 #include <algorithm>
 #include <stdexcept>

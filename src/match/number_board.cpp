@@ -1,6 +1,6 @@
-#include "match/marcando_numeros_jogados.hpp"
+#include "match/number_board.hpp"
 
-#include "match/ball_journey.hpp"
+#include "match/draw_state.hpp"
 
 namespace bingo {
 

@@ -1,14 +1,14 @@
-#include "match/atualizando_na_bolinha.hpp"
+#include "match/ball_events.hpp"
 
-#include "match/audio_functions.hpp"
-#include "match/ball_journey.hpp"
-#include "match/color_lerper.hpp"
-#include "match/detectando_premios.hpp"
-#include "match/json_controller.hpp"
-#include "match/marcando_numeros_jogados.hpp"
+#include "match/ball_spawner.hpp"
+#include "match/color_cycle.hpp"
+#include "match/draw_state.hpp"
+#include "match/match_audio.hpp"
+#include "match/number_board.hpp"
 #include "match/parameters.hpp"
 #include "match/particle_effects.hpp"
-#include "match/update_bar_rankings.hpp"
+#include "match/prizes.hpp"
+#include "match/rankings.hpp"
 
 namespace bingo {
 

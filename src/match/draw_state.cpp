@@ -1,7 +1,7 @@
-#include "match/ball_journey.hpp"
+#include "match/draw_state.hpp"
 
-#include "match/json_controller.hpp"
-#include "match/posicao_na_fila.hpp"
+#include "match/ball_spawner.hpp"
+#include "match/chute_place.hpp"
 
 namespace bingo {
 

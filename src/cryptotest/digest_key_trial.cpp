@@ -1,4 +1,4 @@
-#include "cryptotest/cript_c_and_php.hpp"
+#include "cryptotest/digest_key_trial.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "lobby/lobby_localize.hpp"
+#include "lobby/captions.hpp"
 
 namespace bingo {
 

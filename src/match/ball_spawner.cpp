@@ -1,14 +1,14 @@
-#include "match/json_controller.hpp"
+#include "match/ball_spawner.hpp"
 
 #include <algorithm>
 
-#include "feed/loading_data.hpp"
-#include "match/atualizando_na_bolinha.hpp"
-#include "match/ball_journey.hpp"
-#include "match/color_lerper.hpp"
-#include "match/detectando_premios.hpp"
+#include "feed/match_feed.hpp"
+#include "match/ball_events.hpp"
+#include "match/color_cycle.hpp"
+#include "match/draw_state.hpp"
 #include "match/parameters.hpp"
-#include "match/update_bar_rankings.hpp"
+#include "match/prizes.hpp"
+#include "match/rankings.hpp"
 #include "stage/stage.hpp"
 
 namespace bingo {

@@ -1,12 +1,12 @@
-#include "match/acumulado_table_fix.hpp"
+#include "match/accumulated_table.hpp"
 
 #include <algorithm>
 
-#include "match/audio_functions.hpp"
-#include "match/ball_journey.hpp"
-#include "match/detectando_premios.hpp"
+#include "match/draw_state.hpp"
+#include "match/match_audio.hpp"
 #include "match/missing_numbers.hpp"
-#include "match/update_bar_rankings.hpp"
+#include "match/prizes.hpp"
+#include "match/rankings.hpp"
 
 namespace bingo {
 

@@ -1,4 +1,4 @@
-#include "cryptotest/crypto_test.hpp"
+#include "cryptotest/plain_key_trial.hpp"
 
 #include "cryptotest/test_text.hpp"
 #include "stage/stage.hpp"

@@ -1,9 +1,9 @@
-#include "match/detectando_premios.hpp"
+#include "match/prizes.hpp"
 
-#include "match/audio_functions.hpp"
-#include "match/ball_journey.hpp"
+#include "match/draw_state.hpp"
+#include "match/match_audio.hpp"
 #include "match/parameters.hpp"
-#include "match/update_bar_rankings.hpp"
+#include "match/rankings.hpp"
 #include "stage/stage.hpp"
 
 namespace bingo {
