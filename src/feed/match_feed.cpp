@@ -155,8 +155,8 @@ void LoadingData::retry(double frameTime) {
 }
 
 void LoadingData::openChest() {
-    superSorteio_bau_Animator->setInteger("NextAnim", 1);
-    superSorteio_Cortina->setInteger("NextAnim", 2);
+    superSorteio_bau_Animator->setInteger(anim::NextAnim, anim::chestOpens);
+    superSorteio_Cortina->setInteger(anim::NextAnim, anim::curtainsClose);
     superSorteio_Coins->object().drawOrder = coinsDrawOrder;
     superSorteio_Coins->emitter.rate = coinsPerSecond;
     superSorteio_Coins->emitter.looping = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "feed/address.hpp"
+#include "feed/anim.hpp"
 #include "feed/match_records.hpp"
 #include "feed/neighbours.hpp"
 #include "stage/animator.hpp"
@@ -15,6 +16,10 @@
 #include "stage/widgets.hpp"
 
 namespace bingo {
+
+namespace anim {
+inline constexpr int chestOpens = 1;
+}  // namespace anim
 
 class LoadingData : public Component {
 public:

@@ -43,7 +43,7 @@ void ErrorDetection::DetectGameplayErrorScreen() {
         return;
     }
     gameplay_ErrorScreen->object().bringToFront();
-    gameplay_ErrorScreen->setInteger("NextAnim", 1);
+    gameplay_ErrorScreen->setInteger(anim::NextAnim, anim::noticeRises);
 }
 
 void ErrorDetection::ChangeScene() {

@@ -3,10 +3,15 @@
 
 #include <string>
 
+#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 #include "stage/widgets.hpp"
 
 namespace bingo {
+
+namespace anim {
+inline constexpr int noticeRises = 1;
+}  // namespace anim
 
 // It needs an object of its own, which it removes once it has found the screen filled.
 class ErrorDetection : public Component {
@@ -23,7 +28,7 @@ public:
     // Each "_-_" is a line break.
     std::string errorScreenText_Localize;
     Ref<Label> errorScreenText;
-    // "NextAnim" 1 raises the panel.
+    // Raises the panel.
     Ref<Animator> gameplay_ErrorScreen;
     // A text that reads "9.999.99" or "---" until the match fills it.
     Ref<Label> detectError;

@@ -76,7 +76,7 @@ Task Videoload::DownloadVideo() {
 
 void Videoload::EndReached2() {
     videoPlay->stop();
-    cortina->setInteger("NextAnim", 2);
+    cortina->setInteger(anim::NextAnim, anim::curtainsClose);
 }
 
 void Videoload::VideoPlay_errorReceived(const std::string& /*message*/) {
@@ -106,7 +106,7 @@ void Videoload::play() {
     videoPlay->target = std::make_shared<Bitmap>(std::max(1, width / divisor), std::max(1, height / divisor));
     videoTex->sprite = Sprite(videoPlay->target);
 
-    cortina->setInteger("NextAnim", 1);
+    cortina->setInteger(anim::NextAnim, anim::curtainsOpen);
     videoPlay->play();
     PlayController = playing;
     idle_ = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "feed/address.hpp"
+#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 #include "stage/media.hpp"
 
@@ -26,7 +27,7 @@ public:
     HostWords hosts;
     Ref<VideoPlayer> videoPlay;
     Ref<Image> videoTex;
-    // "NextAnim" 1 opens it and 2 closes it; its timeline then leaves the screen.
+    // Once it has closed, its timeline leaves the screen.
     Ref<Animator> cortina;
 
     PlayState PlayController = nothingToPlay;

@@ -8,8 +8,6 @@
 namespace bingo {
 namespace {
 
-constexpr int openPanel = 1;
-constexpr int closePanel = 2;
 constexpr double laterDonationTime = 15;
 constexpr int featuredEnd = 65;
 constexpr int featuredEndAfterBanner = 80;
@@ -53,9 +51,9 @@ void CentralTables_Controller::runDonations(double frameTime) {
         return;
     }
     if (Donation_Screen_EndFlag) return;
-    Donation_Screen->setInteger("NextAnim", closePanel);
+    Donation_Screen->setInteger(anim::NextAnim, anim::panelCloses);
     Donation_Screen_EndFlag = true;
-    Winners_Screen->setInteger("NextAnim", openPanel);
+    Winners_Screen->setInteger(anim::NextAnim, anim::panelOpens);
     HistoryFlux::Instance->enabled = true;
     MainBG_Animation->enabled = true;
     start_Main_Table_Loop = true;
@@ -66,7 +64,7 @@ void CentralTables_Controller::leaveWinners() {
     if (hasSecondPicture()) {
         closeWinners(featured().hasMatch() ? featuredEndAfterBanner : 0);
         Donation_Screen->enabled = true;
-        Donation_Screen->setInteger("Alternative", 2);
+        Donation_Screen->setInteger(anim::Alternative, anim::secondPicture);
         Showing_SecondBanner = true;
     } else if (featured().hasMatch()) {
         closeWinners(featuredEnd);
@@ -80,7 +78,7 @@ void CentralTables_Controller::leaveWinners() {
 
 void CentralTables_Controller::closeWinners(int featuredUntil) {
     Time_Show_Destaques = featuredUntil;
-    Winners_Screen->setInteger("NextAnim", closePanel);
+    Winners_Screen->setInteger(anim::NextAnim, anim::panelCloses);
     HistoryFlux::Instance->enabled = false;
     Show_Winners_End = true;
 }
@@ -88,13 +86,13 @@ void CentralTables_Controller::closeWinners(int featuredUntil) {
 void CentralTables_Controller::runSecondBanner(double frameTime) {
     Main_Loop_Counter_Actual += frameTime;
     if (Main_Loop_Counter_Actual < Show_Second_Banner_Limit) return;
-    Donation_Screen->setInteger("NextAnim", closePanel);
+    Donation_Screen->setInteger(anim::NextAnim, anim::panelCloses);
     Showing_SecondBanner = false;
     openFeatured();
 }
 
 void CentralTables_Controller::openFeatured() {
-    Highlights_Screen->setInteger("NextAnim", openPanel);
+    Highlights_Screen->setInteger(anim::NextAnim, anim::panelOpens);
     featured().colourBackground();
     Showing_Destaques = true;
 }
@@ -104,12 +102,12 @@ void CentralTables_Controller::runFeatured(double frameTime) {
     Main_Loop_Counter_Actual += frameTime;
     Destaques_Update_Actual += frameTime;
     if (Destaques_Update_Actual < Destaques_Update_TimeToChange) return;
-    featured().Main_Tabela_Destaques->setInteger("NextAnim", PartidasDestaque_Controller::nextTable);
+    featured().Main_Tabela_Destaques->setInteger(anim::NextAnim, anim::nextTable);
     Destaques_Update_Actual = 0;
 }
 
 void CentralTables_Controller::endFeatured() {
-    featured().Main_Tabela_Destaques->setInteger("NextAnim", PartidasDestaque_Controller::end);
+    featured().Main_Tabela_Destaques->setInteger(anim::NextAnim, anim::tablesEnd);
     if (hasFirstPicture()) return restartWithDonations();
     if (hasSecondPicture()) {
         Donation_Screen->reset();
@@ -128,13 +126,13 @@ void CentralTables_Controller::restartWithDonations() {
     TimeToEnd_DonationScreen_Actual = laterDonationTime;
     Donation_Screen->reset();
     Donation_Screen->enabled = true;
-    Donation_Screen->setInteger("Alternative", 1);
+    Donation_Screen->setInteger(anim::Alternative, anim::firstPicture);
     Donation_Screen_EndFlag = false;
 }
 
 void CentralTables_Controller::restartWithWinners() {
     rewind();
-    Winners_Screen->setInteger("NextAnim", openPanel);
+    Winners_Screen->setInteger(anim::NextAnim, anim::panelOpens);
     Donation_Screen_EndFlag = true;
     background().ChangeBackground_Green();
 }

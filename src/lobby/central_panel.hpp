@@ -1,9 +1,15 @@
 // The cycle of the central panel: donations, winners, the second banner, featured matches, and round again.
 #pragma once
 
+#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 
 namespace bingo {
+
+namespace anim {
+inline constexpr int panelOpens = 1;
+inline constexpr int panelCloses = 2;
+}  // namespace anim
 
 class CentralTables_Controller : public Component {
 public:
@@ -16,9 +22,7 @@ public:
     // Holds the charity pictures; removed after a round without any.
     Ref<Object> ONG_Root;
     Ref<Animator> MainBG_Animation;
-    // "NextAnim" 2 closes it; "Alternative" is the picture to show, 1 or 2.
     Ref<Animator> Donation_Screen;
-    // "NextAnim" 1 opens these two, and 2 closes the first.
     Ref<Animator> Winners_Screen;
     Ref<Animator> Highlights_Screen;
 

@@ -23,7 +23,7 @@ void showOnlyOnSuccess(PictureRequest& request) {
 
 void ChangeONGScreen::AlternateONGSCreen() {
     if (!hasImage) return;
-    ongFullAnimator->setInteger("Alternative", 1);
+    ongFullAnimator->setInteger(anim::Alternative, anim::firstPicture);
     DownloadAlternateImage();
     for (const Ref<Object>& object : ongObjects) {
         if (object) object->remove();

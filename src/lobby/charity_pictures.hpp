@@ -5,9 +5,17 @@
 #include <vector>
 
 #include "feed/address.hpp"
+#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 
 namespace bingo {
+
+namespace anim {
+// Of the charity panel: the picture to show.
+inline constexpr const char* Alternative = "Alternative";
+inline constexpr int firstPicture = 1;
+inline constexpr int secondPicture = 2;
+}  // namespace anim
 
 // It loads nothing by itself: each full lobby document tells it what there is.
 class ChangeONGScreen : public Component {

@@ -28,7 +28,7 @@ void switchToSuperDraw() {
     LoadingData::Instance->enabled = false;
     detector.super_Sorteio_Text->active = false;
     detector.super_Sorteio_TextPortrait->bringToFront();
-    detector.super_Sorteio_TextPortrait->get<Animator>()->setInteger("NextAnim", 1);
+    detector.super_Sorteio_TextPortrait->get<Animator>()->setInteger(anim::NextAnim, anim::bannerFalls);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 
 #include <string>
 
+#include "feed/anim.hpp"
 #include "stage/widgets.hpp"
 
 namespace bingo {
+
+namespace anim {
+inline constexpr int closingCountdown = 1;
+}  // namespace anim
 
 class Timer_Controller : public Component {
 public:
@@ -21,7 +26,7 @@ public:
     // The final seconds fall with the clock. Otherwise they fall only through Final_Countdown::SubtractCountdown.
     bool Cloud_Version = false;
     bool Start_Counting_Down = false;
-    // Its object also carries the closing-countdown animation, which "NextAnim" 1 starts.
+    // Its object also carries the closing-countdown animation.
     Ref<Label> Countdown_Timer;
     Ref<Image> countdownCircle;
     // The server's clock in the latest lobby document.

@@ -1,6 +1,7 @@
 // The lobby's curtains, and the small components that their timeline and the charity panel's call.
 #pragma once
 
+#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 #include "stage/particles.hpp"
 
@@ -13,8 +14,8 @@ public:
 
     void onFrame(double frameTime) override;
 
-    void AbrirCortinasLobby() { cortinas->setInteger("NextAnim", 1); }
-    void FecharCortinasLobby() { cortinas->setInteger("NextAnim", 2); }
+    void AbrirCortinasLobby() { cortinas->setInteger(anim::NextAnim, anim::curtainsOpen); }
+    void FecharCortinasLobby() { cortinas->setInteger(anim::NextAnim, anim::curtainsClose); }
     // Starts everything that has waited for the curtains to open.
     void Cortinas_LiberarElementosRestantes();
 

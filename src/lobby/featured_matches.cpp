@@ -35,7 +35,7 @@ void PartidasDestaque_Controller::Update_Destaques_Table_Animator() {
 }
 
 void PartidasDestaque_Controller::PutAnimatorToStay() {
-    Main_Tabela_Destaques->setInteger("NextAnim", stay);
+    Main_Tabela_Destaques->setInteger(anim::NextAnim, anim::tableStays);
 }
 
 bool PartidasDestaque_Controller::hasMatch() const {

@@ -4,9 +4,18 @@
 #include <array>
 #include <string>
 
+#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 
 namespace bingo {
+
+namespace anim {
+inline constexpr int tableStays = 1;
+inline constexpr int nextTable = 2;
+inline constexpr int tablesEnd = 5;
+// The number of featured matches.
+inline constexpr const char* QtdDestaques = "QtdDestaques";
+}  // namespace anim
 
 // One featured match; the amounts have no money symbol.
 struct PartidasDestaqueData {
@@ -22,8 +31,6 @@ struct PartidasDestaqueData {
 class PartidasDestaque_Controller : public Component {
 public:
     static constexpr int tables = 3;
-    // The values of "NextAnim" on Main_Tabela_Destaques.
-    enum Request : int { stay = 1, nextTable = 2, end = 5 };
 
     static inline Ref<PartidasDestaque_Controller> Instance;
 
@@ -49,7 +56,6 @@ public:
     // From 1; 0 before the first choice.
     int actualTableShowing = 0;
     bool firstTimeDecision = false;
-    // Also takes the number of featured matches as "QtdDestaques".
     Ref<Animator> Main_Tabela_Destaques;
 
     Ref<Image> Tabela_Sprite;

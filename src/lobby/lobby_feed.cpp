@@ -113,7 +113,7 @@ void DownloadLobbyData::startClosingCountdown() {
     text.enabled = true;
     timerTransparencyFix = shownAgain;
     AbrirCortinas::Instance->FecharCortinasLobby();
-    text.object().get<Animator>()->setInteger("NextAnim", 1);
+    text.object().get<Animator>()->setInteger(anim::NextAnim, anim::closingCountdown);
     countdownStartFlag = true;
 }
 

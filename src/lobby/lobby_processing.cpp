@@ -198,7 +198,7 @@ void DownloadLobbyData::writeFeatured(const lobbyDadosList& entry) {
     }
     hasPartidaDestaque.back() = "false";
     featured.Qtd_Partidas_Destaque_Cadastradas = present;
-    featured.Main_Tabela_Destaques->setInteger("QtdDestaques", present);
+    featured.Main_Tabela_Destaques->setInteger(anim::QtdDestaques, present);
     if (!featured.firstTimeDecision) featured.Definindo_Primeira_Tabela_Sprite();
 }
 

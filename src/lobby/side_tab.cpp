@@ -14,7 +14,7 @@ void LateralTab_DataManipulation::onFrame(double frameTime) {
         Timer_ChangeValues -= frameTime;
         return;
     }
-    if (listPosition_Limit > 1) Texts_Object->setInteger("NextAnim", 1);
+    if (listPosition_Limit > 1) Texts_Object->setInteger(anim::NextAnim, anim::nextRow);
     Timer_ChangeValues = TimeTo_ChangeValues;
 }
 
@@ -38,7 +38,7 @@ void LateralTab_DataManipulation::ChangeLateralTabData() {
     TXT_Kina->text = row.kina;
     TXT_Keno->text = row.keno;
     TXT_Donation->text = row.donation;
-    Texts_Object->setInteger("NextAnim", 0);
+    Texts_Object->setInteger(anim::NextAnim, anim::atRest);
     lateralTabOn->sprite = lateralTabOn_Stages[listPosition];
     lateralTabOff->sprite = lateralTabOff_Stages[listPosition];
     if (++listPosition >= listPosition_Limit) listPosition = 0;

@@ -4,9 +4,14 @@
 #include <array>
 #include <string>
 
+#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 
 namespace bingo {
+
+namespace anim {
+inline constexpr int nextRow = 1;
+}  // namespace anim
 
 // One next match, as texts ready to show. A row that no match has filled has an empty date.
 struct ProximasPartidas_List {
@@ -46,7 +51,7 @@ public:
     Ref<Image> lateralTabOff;
     std::array<Sprite, rows> lateralTabOn_Stages;
     std::array<Sprite, rows> lateralTabOff_Stages;
-    // "NextAnim" 1 starts the change to the next row.
+    // Plays the change to the next row.
     Ref<Animator> Texts_Object;
     Ref<Label> TXT_Data;
     Ref<Label> TXT_Hora;

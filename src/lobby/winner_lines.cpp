@@ -26,7 +26,7 @@ void showNext(WinnerLine& line, const std::vector<WinnersData>& winners, std::st
 }
 
 void rest(const WinnerLine& line) {
-    line.winnerLineAnim->setInteger("NextAnim", 0);
+    line.winnerLineAnim->setInteger(anim::NextAnim, anim::atRest);
 }
 
 HistoryFlux& history() {

@@ -45,8 +45,8 @@ void HistoryFlux::rebuild() {
 void HistoryFlux::turnLines() {
     for (WinnerLine* line : {&quadra, &quina, &cartela}) {
         if (!line->winnerLineAnim) continue;
-        line->winnerLineAnim->setInteger("NextAnim", 1);
-        line->cartelaAnimator->setInteger("NextAnim", 1);
+        line->winnerLineAnim->setInteger(anim::NextAnim, anim::nextWinner);
+        line->cartelaAnimator->setInteger(anim::NextAnim, anim::nextWinner);
     }
 }
 

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "feed/anim.hpp"
 #include "feed/match_records.hpp"
 #include "stage/animator.hpp"
 
 namespace bingo {
+
+namespace anim {
+inline constexpr int nextWinner = 1;
+}  // namespace anim
 
 // A card's cells, row by row.
 template <class T>
@@ -44,7 +49,7 @@ using cartelaWinnersDataClass = WinnersData;
 // Where one tier's winners are shown, one at a time. A layout that lists them in a table leaves it empty.
 struct WinnerLine {
     Ref<Label> winnerLineText;
-    // "NextAnim" 1 asks both animations for the next winner.
+    // Both animations are asked for the next winner.
     Ref<Animator> winnerLineAnim;
     Ref<Animator> cartelaAnimator;
     Ref<Label> barPDV_Card;

@@ -5,7 +5,6 @@
 #include "match/draw_state.hpp"
 #include "match/match_audio.hpp"
 #include "match/number_board.hpp"
-#include "match/parameters.hpp"
 #include "match/particle_effects.hpp"
 #include "match/prizes.hpp"
 #include "match/rankings.hpp"

@@ -1,10 +1,17 @@
 // The events of a ball's timeline, which keep the rest of the screen in step with the ball on show.
 #pragma once
 
+#include "feed/anim.hpp"
 #include "stage/color.hpp"
 #include "stage/component.hpp"
 
 namespace bingo {
+
+namespace anim {
+inline constexpr int ballIsFinal = 50;
+// Above 0 the ball stays in its hold.
+inline constexpr const char* NaoTemPrize = "NaoTemPrize";
+}  // namespace anim
 
 class AtualizandoNaBolinha : public Component {
 public:

@@ -6,7 +6,6 @@
 #include "match/ball_events.hpp"
 #include "match/color_cycle.hpp"
 #include "match/draw_state.hpp"
-#include "match/parameters.hpp"
 #include "match/prizes.hpp"
 #include "match/rankings.hpp"
 #include "stage/stage.hpp"

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "feed/anim.hpp"
 #include "feed/neighbours.hpp"
 #include "stage/animator.hpp"
 

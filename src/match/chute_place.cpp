@@ -2,7 +2,6 @@
 
 #include "match/ball_spawner.hpp"
 #include "match/draw_state.hpp"
-#include "match/parameters.hpp"
 
 namespace bingo {
 

@@ -1,9 +1,16 @@
 // A ball's time on display and its place in the chute. Its timeline calls the operations.
 #pragma once
 
+#include "feed/anim.hpp"
 #include "stage/component.hpp"
 
 namespace bingo {
+
+namespace anim {
+inline constexpr int ballMovesOn = 1;
+// The ball's slot of the chute, 0 once it has been pushed out.
+inline constexpr const char* CanaletaPosition = "CanaletaPosition";
+}  // namespace anim
 
 class PosicaoNaFila : public Component {
 public:

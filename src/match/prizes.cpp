@@ -2,7 +2,6 @@
 
 #include "match/draw_state.hpp"
 #include "match/match_audio.hpp"
-#include "match/parameters.hpp"
 #include "match/rankings.hpp"
 #include "stage/stage.hpp"
 

@@ -4,9 +4,20 @@
 #include <array>
 #include <string>
 
+#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 
 namespace bingo {
+
+namespace anim {
+// Of the prize window, with the number of cards that won.
+inline constexpr int windowUp = 20;
+inline constexpr const char* QtdPremios = "QtdPremios";
+// Of the fade window, with 1 on the final ball.
+inline constexpr int fadeIn = 1;
+inline constexpr int fadeOut = 2;
+inline constexpr const char* FinalBall = "FinalBall";
+}  // namespace anim
 
 class DetectandoPremios : public Component {
 public:

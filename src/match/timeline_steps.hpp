@@ -1,7 +1,7 @@
 // Components of one step each, for timelines to call.
 #pragma once
 
-#include "match/parameters.hpp"
+#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 
 namespace bingo {
@@ -15,7 +15,7 @@ public:
 
 class ResetCartelaHistory : public Component {
 public:
-    void ResetCartelaAnimation() { cartelaInQuestion->setInteger(anim::NextAnim, 0); }
+    void ResetCartelaAnimation() { cartelaInQuestion->setInteger(anim::NextAnim, anim::atRest); }
 
     Ref<Animator> cartelaInQuestion;
 };

@@ -32,7 +32,7 @@ void ReplayTableEvents::onFrame(double /*frameTime*/) {
 void ReplayTableEvents::bringInTable() {
     const int screen = ResgateDeCenaAtual::Instance->actualScene;
     if (setTableAnimation_NormalOrLight || !isReplaySelection(screen)) return;
-    replayTableObject->setInteger("NextAnim", screen == Scene_Replay ? 1 : 2);
+    replayTableObject->setInteger(anim::NextAnim, screen == Scene_Replay ? anim::keypadRises : anim::keypadStands);
     setTableAnimation_NormalOrLight = true;
 }
 
@@ -95,7 +95,7 @@ void ReplayTableEvents::SubmitButtonUpdate() {
 void ReplayTableEvents::AccessReplay_TV() {
     LoadingData& feed = *LoadingData::Instance;
     sceneButton->object().get<Button>()->interactable = false;
-    sceneButton->setInteger("NextAnim", 1);
+    sceneButton->setInteger(anim::NextAnim, anim::replayAsked);
     loadingIcon->active = true;
     knobFeedback->color = feed.knobColor_LobbyTrying;
     ReplayTimeout::Instance->startCounting = true;

@@ -4,11 +4,20 @@
 #include <array>
 #include <vector>
 
+#include "feed/anim.hpp"
 #include "feed/neighbours.hpp"
 #include "stage/animator.hpp"
 #include "stage/controls.hpp"
 
 namespace bingo {
+
+namespace anim {
+// Of the keypad, on the full screen and on the light one.
+inline constexpr int keypadRises = 1;
+inline constexpr int keypadStands = 2;
+// Of the submit key.
+inline constexpr int replayAsked = 1;
+}  // namespace anim
 
 // The positions of the keypad: erase, submit, then the digits 1 to 9 and 0 in two rows.
 namespace keypad {

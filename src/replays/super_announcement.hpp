@@ -3,9 +3,14 @@
 
 #include <string>
 
+#include "feed/anim.hpp"
 #include "stage/object.hpp"
 
 namespace bingo {
+
+namespace anim {
+inline constexpr int bannerFalls = 1;
+}  // namespace anim
 
 // Shows the two banners once the next match is known to be a super draw. An announcement is never withdrawn.
 class DetectSuperSorteio : public Component {
@@ -22,7 +27,7 @@ public:
     Announcement oneTimeCheck = nothingDetected;
     int hasSuper = 0;
     Ref<Object> super_Sorteio_Text;
-    // It carries an Animator, whose "NextAnim" 1 leads to the waiting room.
+    // It carries an Animator, whose fall leads to the waiting room.
     Ref<Object> super_Sorteio_TextPortrait;
 };
 

@@ -14,7 +14,7 @@ void playOnce(Clip SuperSorteio_Audio::*clip) {
 }  // namespace
 
 void SuperSorteio_CortinaController::onStart() {
-    cortina->setInteger("NextAnim", opening);
+    cortina->setInteger(anim::NextAnim, anim::roomCurtainsOpen);
 }
 
 void SuperSorteio_AudioFunctions::PlayChestSound() {

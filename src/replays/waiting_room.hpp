@@ -1,16 +1,20 @@
 // The super draw's waiting room: the operations that its timelines call, from the curtain to the match.
 #pragma once
 
+#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 #include "stage/media.hpp"
 #include "stage/particles.hpp"
 
 namespace bingo {
 
+namespace anim {
+inline constexpr int roomCurtainsOpen = 5;
+}  // namespace anim
+
 // Opens the room's curtain as soon as the room starts.
 class SuperSorteio_CortinaController : public Component {
 public:
-    static constexpr int opening = 5;
     static inline Ref<SuperSorteio_CortinaController> Instance;
 
     void onStart() override;

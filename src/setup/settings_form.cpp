@@ -64,7 +64,7 @@ void GoButtonConfig::GoButtonPressed() {
     settings.set("FLAG", form.selectedCountry);
     settings.set("SVVR", lightVerToggle->isOn ? Scene_LobbyLight : Scene_Lobby);
     cortinas->object().bringToFront();
-    cortinas->setInteger("NextAnim", 1);
+    cortinas->setInteger(anim::NextAnim, anim::formCurtainsClose);
 }
 
 void MTranslation_FirstTimeConfig::onFrame(double /*frameTime*/) {

@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 #include "stage/controls.hpp"
 
 namespace bingo {
+
+namespace anim {
+inline constexpr int formCurtainsClose = 1;
+}  // namespace anim
 
 enum class FormState { choosingCountry = 0, countryChosen = 1, fieldsActive = 2 };
 

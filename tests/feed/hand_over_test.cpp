@@ -90,10 +90,10 @@ TEST(HandOver, AWaitingRoomDownloadsAfterFiveSecondsAndThenOpensItsChest) {
     FeedJourney tv(Scene_SuperSorteio_WaitRoom);
     tv.advance(4.9);
     EXPECT_THAT(tv.http.urls, IsEmpty());
-    EXPECT_EQ(tv.feed().superSorteio_bau_Animator->integer("NextAnim"), 0);
+    EXPECT_EQ(tv.feed().superSorteio_bau_Animator->integer(anim::NextAnim), anim::atRest);
     tv.advance(0.4);
-    EXPECT_EQ(tv.feed().superSorteio_bau_Animator->integer("NextAnim"), 1);
-    EXPECT_EQ(tv.feed().superSorteio_Cortina->integer("NextAnim"), 2);
+    EXPECT_EQ(tv.feed().superSorteio_bau_Animator->integer(anim::NextAnim), anim::chestOpens);
+    EXPECT_EQ(tv.feed().superSorteio_Cortina->integer(anim::NextAnim), anim::curtainsClose);
     EXPECT_EQ(tv.feed().superSorteio_Coins->emitter.rate, 100);
     EXPECT_FALSE(tv.feed().superSorteio_Coins->emitter.looping);
 }

@@ -40,8 +40,10 @@ TEST(PrizeWindow, HoldsABallForSevenSecondsAndTheFinalBallUntilTheCurtains) {
     EXPECT_EQ(match.prizes().prizeJourney, DetectandoPremios::Tier::kina);
 
     timeUntil(windowUp);
-    EXPECT_NEAR(timeUntil([] { return JsonController::Instance->courtainsAnimator->integer("NextAnim") == 2; }), 9,
-                0.06);
+    EXPECT_NEAR(timeUntil([] {
+                    return JsonController::Instance->courtainsAnimator->integer(anim::NextAnim) == anim::curtainsClose;
+                }),
+                9, 0.06);
     EXPECT_EQ(match.prizes().prizeJourney, DetectandoPremios::Tier::kina);
     EXPECT_EQ(match.prizes().prizeWindow->object().offset, Vec2{});
     const Object& curtains = *JsonController::Instance->courtains;

@@ -239,7 +239,7 @@ TEST_F(RealAdvert, ALandscapeFileIsSeenAndHeardAtHalfItsSize) {
 TEST_F(RealAdvert, APortraitFilePlaysTwiceAndTheCurtainThenLeadsToTheLobby) {
     showUntilPlaying("advert-portrait.mp4");
     const auto start = std::chrono::steady_clock::now();
-    runUntil(0.001, [&] { return advert->cortina->integer("NextAnim") == 2; });
+    runUntil(0.001, [&] { return advert->cortina->integer(anim::NextAnim) == anim::curtainsClose; });
     ASSERT_EQ(tv->screen(), 5);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
     EXPECT_EQ(std::pair(shown().width, shown().height), std::pair(90, 160));

@@ -68,7 +68,8 @@ TEST(SuperBanners, OpenTheWaitingRoomWithinFourSeconds) {
         DetectSuperSorteio::Instance->partida_Definida_Como = "SUPER SORTEIO";
         tv.advance(10);
         EXPECT_EQ(tv.screen(), from);
-        DetectSuperSorteio::Instance->super_Sorteio_TextPortrait->get<Animator>()->setInteger("NextAnim", 1);
+        DetectSuperSorteio::Instance->super_Sorteio_TextPortrait->get<Animator>()->setInteger(anim::NextAnim,
+                                                                                              anim::bannerFalls);
         tv.advance(4);
         EXPECT_EQ(tv.screen(), to);
     }

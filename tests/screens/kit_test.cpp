@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "feed/anim.hpp"
 #include "support/journey.hpp"
 
 namespace bingo::kit {
@@ -37,13 +38,13 @@ TEST(Curtains, DrawNothingWhenOpenAndCoverTheScreenEvenIfClosedWhileOpening) {
         Journey journey([&](Object& root) {
             const Curtains curtains = addCurtains(root, Look::classic);
             animator = curtains.root->add<Animator>();
-            openCurtains(animator->state("opening"), curtains).when("NextAnim", 2, "closing");
+            openCurtains(animator->state("opening"), curtains).when(anim::NextAnim, anim::curtainsClose, "closing");
             closeCurtains(animator->state("closing"), curtains);
         });
         journey.advance(openingFor);
         EXPECT_EQ(drawn(journey).empty(), openingFor > curtainTime.count());
 
-        animator->setInteger("NextAnim", 2);
+        animator->setInteger(anim::NextAnim, anim::curtainsClose);
         journey.advance(3);
         EXPECT_THAT(boxesOf(journey, "theatre/curtain"),
                     testing::ElementsAre(Box{0, 0, 960, 1080}, Box{960, 0, 960, 1080}));

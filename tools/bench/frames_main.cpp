@@ -4,7 +4,6 @@
 
 #include "bench/table.hpp"
 #include "feed/screen_numbers.hpp"
-#include "match/parameters.hpp"
 #include "match/prizes.hpp"
 #include "platform/assets.hpp"
 #include "platform/picture_decoder.hpp"
@@ -30,7 +29,7 @@ double percentile99(std::vector<double> times) {
 }
 
 bool prizeWindowUp() {
-    return DetectandoPremios::Instance->prizewindow_Animator->integer(anim::NextAnim) == anim::windowUp;
+    return DetectandoPremios::Instance->windowIsUp();
 }
 
 Result measure(const bench::Television& television) {

@@ -44,7 +44,7 @@ std::size_t heapInUse() {
 std::string trueCountdown(rig::Rig& tv) {
     if (!isLobby(tv.screen())) return "";
     const Timer_Controller& timer = *Timer_Controller::Instance;
-    const bool open = AbrirCortinas::Instance->cortinas->integer("NextAnim") == 1;
+    const bool open = AbrirCortinas::Instance->cortinas->integer(anim::NextAnim) == anim::curtainsOpen;
     const bool covered = ErrorScreen_Controller::Instance->errorScreen->enabled;
     const double remaining = tv.server.startsAt(tv.server.nextMatchId(tv.now())) - tv.now();
     const bool right = std::abs(timer.Tempo_Restante_ProximaPartida - remaining) <= countdownLeeway;

@@ -6,23 +6,22 @@ namespace {
 
 // The new picture goes on at once, under a fading copy of the old one.
 void addColourChanges(Animator& animator, Image& picture, Image& old) {
-    using Colour = BackgroundSprite_Controller::Colour;
     struct State {
         const char* name;
-        Colour request;
+        int request;
         kit::Backdrop backdrop;
     };
     animator.state("first");
     for (const State& state :
-         {State{"green", Colour::green, kit::Backdrop::green}, State{"red", Colour::red, kit::Backdrop::red},
-          State{"orange", Colour::orange, kit::Backdrop::orange}}) {
+         {State{"green", anim::turnGreen, kit::Backdrop::green}, State{"red", anim::turnRed, kit::Backdrop::red},
+          State{"orange", anim::turnOrange, kit::Backdrop::orange}}) {
         const auto change = [&picture, &old, next = kit::backdropPicture(state.backdrop)] {
             // A colour that is taken back at once has never been seen.
             if (!old.enabled) old.sprite = picture.sprite;
             picture.sprite = next;
             old.enabled = old.sprite != next;
         };
-        animator.on("NextAnim", state.request, state.name)
+        animator.on(anim::NextAnim, state.request, state.name)
             .state(state.name)
             .at(0s, change)
             .tween(old.object(), Fade{1, 0}, 0s, 0.9s)

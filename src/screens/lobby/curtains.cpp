@@ -29,7 +29,7 @@ void addFadeScreen(const Lobby& lobby, Object& front, const Animator& curtains) 
     auto& animator = screen.add<Animator>();
     animator.state("waiting")
         .tween(screen, Fade{0, 1}, 1s, 1.5s)
-        .when([&curtains](const Animator&) { return curtains.integer("NextAnim") != 0; }, "leaving");
+        .when([&curtains](const Animator&) { return curtains.integer(anim::NextAnim) != anim::atRest; }, "leaving");
     animator.state("leaving")
         .tween(screen, Fade{0}, 0s, 0.3s)
         .at(0.3s, screen.add<DestroyFadeScreen_Animator>(), &DestroyFadeScreen_Animator::DestroyFadeScreen);
@@ -44,7 +44,9 @@ void addCurtains(const Lobby& lobby, Object& front) {
     fire.fire = kit::addParticles(front, {160, 1070, 1600, 10}, footlightSparks(lobby));
 
     auto& animator = curtains.root->add<Animator>();
-    animator.on("NextAnim", 1, "opening").on("NextAnim", 2, "closing").state("closed");
+    animator.on(anim::NextAnim, anim::curtainsOpen, "opening")
+        .on(anim::NextAnim, anim::curtainsClose, "closing")
+        .state("closed");
     kit::openCurtains(animator.state("opening"), curtains, 0.2s)
         .at(0.2s, fire, &CortinaParticle_Controller::StartFire)
         .at(kit::curtainTime, fire, &CortinaParticle_Controller::StopFire)

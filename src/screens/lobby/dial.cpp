@@ -138,7 +138,7 @@ void addClosingCountdown(const Lobby& lobby, Object& front, Vec2 dialCentre) {
     Object& number = time.object();
     auto& events = number.add<Final_Countdown>();
     auto& animator = number.add<Animator>();
-    animator.state("counting").when("NextAnim", 1, "closing");
+    animator.state("counting").when(anim::NextAnim, anim::closingCountdown, "closing");
     follow(lobby.root, [&number, &finale] {
         if (superDrawTookOver()) number.active = finale.active = false;
     });

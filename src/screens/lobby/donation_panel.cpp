@@ -108,13 +108,17 @@ void addDonationPanel(const Lobby& lobby, const CentralFrame& frame) {
     // Outside the root, which the cycle may remove.
     auto& animator = frame.root.add<Animator>();
     animator.enabled = false;
-    animator.on("Alternative", 2, "banner");
-    animator.state("appeal").when("NextAnim", 2, "closed").when("Alternative", 1, "picture");
+    animator.on(anim::Alternative, anim::secondPicture, "banner");
+    animator.state("appeal")
+        .when(anim::NextAnim, anim::panelCloses, "closed")
+        .when(anim::Alternative, anim::firstPicture, "picture");
     animator.state("picture")
         .at(0s, stopBeating, &DestroyOngObj::DestroyingOngObj_Animator)
-        .when("NextAnim", 2, "closed");
-    // "NextAnim" still holds the 2 that closed the first picture.
-    animator.state("banner").at(0s, [&animator] { animator.setInteger("NextAnim", 0); }).when("NextAnim", 2, "closed");
+        .when(anim::NextAnim, anim::panelCloses, "closed");
+    // NextAnim still holds the request that closed the first picture.
+    animator.state("banner")
+        .at(0s, [&animator] { animator.setInteger(anim::NextAnim, anim::atRest); })
+        .when(anim::NextAnim, anim::panelCloses, "closed");
     animator.state("closed");
 
     // The first page is up before the curtains open.

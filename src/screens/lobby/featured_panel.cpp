@@ -85,12 +85,12 @@ void addTimeline(const Lobby& lobby, Animator& animator, Object& poster, Particl
     using Table = PartidasDestaque_Controller;
     Table& featured = lobby.featured;
     const auto turns = [](const Animator& table) {
-        return table.integer("NextAnim") == Table::nextTable && table.integer("QtdDestaques") > 1;
+        return table.integer(anim::NextAnim) == anim::nextTable && table.integer(anim::QtdDestaques) > 1;
     };
-    animator.on("NextAnim", Table::end, "closed");
-    animator.state("closed").when("NextAnim", Table::stay, "opening");
+    animator.on(anim::NextAnim, anim::tablesEnd, "closed");
+    animator.state("closed").when(anim::NextAnim, anim::tableStays, "opening");
     animator.state("opening").tween(poster, Fade{1}, 0s, 0s).at(0.7s, sparks, &Particles::play).then("staying");
-    animator.state("staying").when(turns, "turning").when("NextAnim", Table::nextTable, "renewing");
+    animator.state("staying").when(turns, "turning").when(anim::NextAnim, anim::nextTable, "renewing");
     animator.state("turning")
         .tween(poster, Fade{0}, 0s, 0.35s)
         .at(0.35s, featured, &Table::Update_Destaques_Table_Animator)

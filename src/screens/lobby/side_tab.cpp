@@ -122,7 +122,9 @@ void addSideTab(const Lobby& lobby) {
 
     auto& events = tab.row.add<LateralTab_Animator>();
     auto& change = tab.row.add<Animator>();
-    change.state("resting").at(0s, events, &LateralTab_Animator::UpdateDonationFont).when("NextAnim", 1, "changing");
+    change.state("resting")
+        .at(0s, events, &LateralTab_Animator::UpdateDonationFont)
+        .when(anim::NextAnim, anim::nextRow, "changing");
     change.state("changing")
         .tween(tab.row, Fade{1, 0}, 0s, 0.22s)
         .at(0.22s, events, &LateralTab_Animator::UpdateLateralTabInfo)

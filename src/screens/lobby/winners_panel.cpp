@@ -38,7 +38,7 @@ Object& addLineWidgets(Object& list, const Tier& tier) {
     line.flags = card.cells;
     line.cartelaAnimator = card.root->add<Animator>();
     const auto asked = [&winners = tier.winners](const Animator& card) {
-        return card.integer("NextAnim") == 1 && !winners.empty();
+        return card.integer(anim::NextAnim) == anim::nextWinner && !winners.empty();
     };
     line.cartelaAnimator->state("away").tween(*card.root, Fade{0, 0}, 0s, 0s).when(asked, "dealt");
     line.cartelaAnimator->state("dealt").tween(*card.root, Fade{0, 1}, 0.1s, 0.4s);
@@ -56,11 +56,11 @@ void addLine(Object& list, const Tier& tier, void (Events::*show)(), void (Event
 
     // The first winner, and a lone one, are written without ceremony.
     const auto turns = [&winners = tier.winners](const Animator& line) {
-        return line.integer("NextAnim") == 1 && winners.size() > 1;
+        return line.integer(anim::NextAnim) == anim::nextWinner && winners.size() > 1;
     };
-    animator.state("empty").when("NextAnim", 1, "writing");
+    animator.state("empty").when(anim::NextAnim, anim::nextWinner, "writing");
     animator.state("writing").at(0s, events, show).at(0s, events, reset).then("resting");
-    animator.state("resting").when(turns, "turning").when("NextAnim", 1, "writing");
+    animator.state("resting").when(turns, "turning").when(anim::NextAnim, anim::nextWinner, "writing");
     const Time begin = 0.12s * tier.stars;
     const Time middle = begin + 0.22s;
     const Time end = middle + 0.3s;
@@ -130,8 +130,10 @@ void addWinnersPanel(const Lobby& lobby, const CentralFrame& frame) {
 
     // The cycle switches the winners on only after a donation phase, and a venue without picture 1 has just the one.
     auto& animator = frame.root.add<Animator>();
-    animator.state("closed").when("NextAnim", 1, "open");
-    animator.state("open").at(0s, [&history] { history.enabled = true; }).when("NextAnim", 2, "closed");
+    animator.state("closed").when(anim::NextAnim, anim::panelOpens, "open");
+    animator.state("open")
+        .at(0s, [&history] { history.enabled = true; })
+        .when(anim::NextAnim, anim::panelCloses, "closed");
     easeInWhile(panel, [&animator] { return animator.stateName() == "open"; });
     lobby.cycle.Winners_Screen = animator;
 }

@@ -6,7 +6,6 @@
 #include "match/ball_counters.hpp"
 #include "match/chute_place.hpp"
 #include "match/color_cycle.hpp"
-#include "match/parameters.hpp"
 #include "screens/match/pieces.hpp"
 
 namespace bingo::match {

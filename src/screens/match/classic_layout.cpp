@@ -1,5 +1,4 @@
 #include "match/backdrop_effects.hpp"
-#include "match/parameters.hpp"
 #include "match/particle_effects.hpp"
 #include "match/timeline_steps.hpp"
 #include "screens/match/ball_template.hpp"

@@ -12,7 +12,7 @@ void addLeadingCard(const Set& set, const Box& box, kit::CardLook look, std::siz
     // A place that no card fills has only the hyphen for a title.
     root.add<TextFollower>(card.title->text, [&root](const std::string& title) { root.alpha = title == "-" ? 0 : 1; });
 
-    // "NextAnim" n makes cell n - 1 jump.
+    // A NextAnim of n makes cell n - 1 jump.
     auto& timeline = root.add<Animator>();
     auto& history = root.add<ResetCartelaHistory>();
     history.cartelaInQuestion = timeline;

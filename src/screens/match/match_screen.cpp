@@ -4,7 +4,6 @@
 
 #include "feed/navigation.hpp"
 #include "match/match_audio.hpp"
-#include "match/parameters.hpp"
 #include "screens/match/set.hpp"
 #include "screens/overlay/overlay.hpp"
 #include "stage/stage.hpp"

@@ -1,4 +1,3 @@
-#include "match/parameters.hpp"
 #include "match/particle_effects.hpp"
 #include "screens/match/pieces.hpp"
 

@@ -80,7 +80,7 @@ ErrorDetection& addWatchdog(const Screen& screen, Label& watched) {
     watchdog.gameplay_ErrorScreen = timeline;
     watchdog.detectError = watched;
 
-    timeline.state("hidden").when("NextAnim", 1, "rising");
+    timeline.state("hidden").when(anim::NextAnim, anim::noticeRises, "rising");
     addEntrance(timeline, notice, "rising").then("waiting");
     // The watchdog leaves at the fourth beat; it is gone, and takes the panel down, if the match has turned up.
     timeline.state("waiting")

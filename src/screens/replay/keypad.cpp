@@ -67,7 +67,7 @@ void addSubmitKey(Object& table, ReplayTableEvents& events) {
     events.loadingIcon->active = false;
 
     auto& animator = key.root->add<Animator>();
-    animator.state("ready").when("NextAnim", 1, "asking");
+    animator.state("ready").when(anim::NextAnim, anim::replayAsked, "asking");
     animator.state("asking").hide(play).at(0s, [caption = key.caption] { caption->text = "AGUARDE"; });
     events.sceneButton = animator;
 }

@@ -59,7 +59,9 @@ void addTable(const Screen& screen, Vec2 corner, ReplayTableEvents& events) {
     Object& table = screen.root.child("table", {corner.x, corner.y, keypadSize.x, keypadSize.y});
     dressKeypad(table, events, kit::detailOf(screen));
     auto& animator = table.add<Animator>();
-    animator.state("waiting").when("NextAnim", 1, "rising").when("NextAnim", 2, "standing");
+    animator.state("waiting")
+        .when(anim::NextAnim, anim::keypadRises, "rising")
+        .when(anim::NextAnim, anim::keypadStands, "standing");
     animator.state("rising").tween(table, Move{{0, 160}, {}}, 0s, 0.7s, ease::outBack);
     animator.state("standing");
     events.replayTableObject = animator;

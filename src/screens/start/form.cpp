@@ -126,7 +126,7 @@ Animator& addClosingCurtains(Object& root) {
     // Shields the form from touches once they move.
     curtains.cloth->add<Selectable>();
     auto& animator = curtains.root->add<Animator>();
-    animator.state("open").when("NextAnim", 1, "closing");
+    animator.state("open").when(anim::NextAnim, anim::formCurtainsClose, "closing");
     kit::closeCurtains(animator.state("closing"), curtains)
         .at(kit::curtainTime, root.add<Scene_GoToLobby>(), &Scene_GoToLobby::GoToSpecificLobby);
     return animator;
@@ -135,7 +135,7 @@ Animator& addClosingCurtains(Object& root) {
 Button& addGoButton(Object& card, GoButtonConfig& go, const std::function<void()>& pointOutRule) {
     const auto press = [&go, pointOutRule] {
         go.GoButtonPressed();
-        if (go.cortinas->integer("NextAnim") == 0) pointOutRule();
+        if (go.cortinas->integer(anim::NextAnim) == anim::atRest) pointOutRule();
     };
     // What keeps its place until there is a venue id.
     constexpr Box box{36, 530, 648, 100};

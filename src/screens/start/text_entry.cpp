@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "feed/anim.hpp"
 #include "stage/on_screen_keyboard.hpp"
 
 namespace bingo::startup {
@@ -76,6 +77,7 @@ InputField& addField(Object& parent, const Box& box, Keys keys, const KeyboardPl
 }
 
 std::function<void()> addRule(Object& parent, const Box& box, std::string rule, double textSize) {
+    constexpr int refused = 1;
     constexpr Ease shudder = [](double t) { return std::sin(t * radians(3 * 360)) * (1 - t); };
     Label& line = addLabel(parent, box, std::move(rule), kit::bodyText(textSize, softWhite));
     auto& animator = line.object().add<Animator>();
@@ -84,10 +86,10 @@ std::function<void()> addRule(Object& parent, const Box& box, std::string rule, 
         .tween(line.object(), Move{{0, 0}, {26, 0}}, 0s, 0.6s, shudder)
         .tween(line, Tint{kit::gold}, 0s, 0.1s)
         .tween(line, Tint{softWhite}, 2.2s, 2.5s);
-    animator.on("NextAnim", 1, "refused");
+    animator.on(anim::NextAnim, refused, "refused");
     return [animator = Ref(animator)] {
         animator->reset();
-        animator->setInteger("NextAnim", 1);
+        animator->setInteger(anim::NextAnim, refused);
     };
 }
 

@@ -55,7 +55,9 @@ Object& addPortraitBanner(const Screen& lobby) {
 
     const Vec2 rolledUp{0, -pennantSize.y};
     auto& animator = portrait.add<Animator>();
-    animator.state("hanging").tween(pennants, Move{rolledUp, {}}, 0s, 0.9s, ease::out).when("NextAnim", 1, "falling");
+    animator.state("hanging")
+        .tween(pennants, Move{rolledUp, {}}, 0s, 0.9s, ease::out)
+        .when(anim::NextAnim, anim::bannerFalls, "falling");
     AnimatorState& falling = animator.state("falling");
     falling.show(show)
         .tween(pennants, Move{rolledUp}, 0s, 0.4s, ease::in)

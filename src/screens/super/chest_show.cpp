@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "feed/match_feed.hpp"
 #include "screens/kit/kit.hpp"
 #include "screens/super/treasure.hpp"
 
@@ -142,7 +143,7 @@ Particles& spoutCoins(AnimatorState& state, Object& parent, SuperSorteio_ChooseS
 ChestShow addChestShow(Object& parent, SuperSorteio_ChooseScene& chooser, kit::Detail detail) {
     Object& show = parent.child("chest show");
     auto& animator = show.add<Animator>();
-    AnimatorState& waiting = animator.state("waiting", 2.4s).loop().when("NextAnim", 1, "opening");
+    AnimatorState& waiting = animator.state("waiting", 2.4s).loop().when(anim::NextAnim, anim::chestOpens, "opening");
     AnimatorState& opening = animator.state("opening");
 
     shine(opening, show.child("light", Box::around(mouth + Vec2{0, 40}, {1000, 1000})), detail);

@@ -7,7 +7,6 @@
 namespace bingo {
 
 struct ChestShow {
-    // "NextAnim" 1 opens the chest.
     Ref<Animator> animator;
     Ref<Particles> coins;
 };
@@ -15,7 +14,7 @@ struct ChestShow {
 // The chest's lettered balls stay readable over the coins, which the feed raises to 5.
 inline constexpr int lettersDrawOrder = 6;
 
-// From "NextAnim" 1 until the last coin is on its way down.
+// From the request to open until the last coin is on its way down.
 inline constexpr Time chestShowLength = 5.4s;
 
 // Also adds the room's sounds and confetti, which the chest's timeline sets off.

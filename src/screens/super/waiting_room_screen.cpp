@@ -22,8 +22,8 @@ Animator& addRoomCurtains(const Screen& screen, SuperSorteio_ChooseScene& choose
     const kit::Curtains curtains = kit::addCurtains(screen.root, kit::lookOf(screen));
     curtains.root->drawOrder = lettersDrawOrder + 1;
     auto& animator = curtains.root->add<Animator>();
-    animator.state("closed").when("NextAnim", SuperSorteio_CortinaController::opening, "opening");
-    kit::openCurtains(animator.state("opening"), curtains).whenDone("NextAnim", 2, "finale");
+    animator.state("closed").when(anim::NextAnim, anim::roomCurtainsOpen, "opening");
+    kit::openCurtains(animator.state("opening"), curtains).whenDone(anim::NextAnim, anim::curtainsClose, "finale");
     kit::closeCurtains(animator.state("finale"), curtains, chestShowLength)
         .at(chestShowLength + kit::curtainTime, chooser, &SuperSorteio_ChooseScene::SuperSorteio_LoadMatch);
     screen.root.add<SuperSorteio_CortinaController>().cortina = animator;

@@ -39,7 +39,7 @@ void buildVideoScreen(const Screen& screen) {
 
     auto& player = root.add<VideoPlayer>();
     auto& cortina = curtains.root->add<Animator>();
-    cortina.on("NextAnim", 1, "opening").on("NextAnim", 2, "closing");
+    cortina.on(anim::NextAnim, anim::curtainsOpen, "opening").on(anim::NextAnim, anim::curtainsClose, "closing");
     cortina.state("closed").tween(intermission, Fade{0, 1}, 0.6s, 1s);
     kit::openCurtains(cortina.state("opening"), curtains, 0s, 1s)
         .at(0s, [&wings, &player] { wings.active = player.width() < player.height(); })
