@@ -23,7 +23,7 @@ protected:
     Ref<InputField> field;
     Ref<Listener> screen;
     Journey tv{[this](Object& root) {
-        field = startup::addField(root, {0, 0, 600, 90}, startup::Keys::number, {root, {0, 200, 600, 400}});
+        field = start::addField(root, {0, 0, 600, 90}, start::Keys::number, {root, {0, 200, 600, 400}});
         screen = root.add<Listener>();
         field->activate();
     }};

@@ -2,7 +2,7 @@
 
 #include "screens/kit/kit.hpp"
 
-namespace bingo {
+namespace bingo::overlay {
 namespace {
 
 constexpr const char* title = "AVISO";
@@ -52,4 +52,4 @@ AnimatorState& addEntrance(Animator& animator, const Notice& notice, std::string
         .tween(notice.panel, Move{{0, 90}, {0, 0}}, 0s, 0.5s, ease::outBack);
 }
 
-}  // namespace bingo
+}  // namespace bingo::overlay

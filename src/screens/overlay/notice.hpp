@@ -4,7 +4,7 @@
 #include "screens/screen.hpp"
 #include "stage/animator.hpp"
 
-namespace bingo {
+namespace bingo::overlay {
 
 // Above every draw order that a screen uses for itself.
 inline constexpr int noticeDrawOrder = 100;
@@ -19,4 +19,4 @@ struct Notice {
 Notice addNotice(const Screen& screen, std::string name);
 AnimatorState& addEntrance(Animator& animator, const Notice& notice, std::string state);
 
-}  // namespace bingo
+}  // namespace bingo::overlay

@@ -21,7 +21,7 @@ Image& addFeedDot(const Screen& screen) {
     // The other screens have a dot of their own, and show this one only once the feed has something to say.
     const Color first = isWaitingRoom(screen.number) ? statusColor::trying : transparent;
     Image& dot = addStatusDot(screen.root, feedDotCentre, first);
-    dot.object().drawOrder = noticeDrawOrder - 1;
+    dot.object().drawOrder = overlay::noticeDrawOrder - 1;
     return dot;
 }
 
@@ -49,29 +49,29 @@ LoadingData& addFeed(const Screen& screen) {
 }
 
 ErrorScreen_Controller& addErrorOverlay(const Screen& screen) {
-    const Notice notice = addNotice(screen, "error overlay");
+    const overlay::Notice notice = overlay::addNotice(screen, "error overlay");
     auto& entrance = notice.root->add<Animator>();
-    addEntrance(entrance, notice, "shown");
+    overlay::addEntrance(entrance, notice, "shown");
     entrance.enabled = false;
 
     Image& noNetwork = addImage(screen.root, noNetworkBox, "icon/no-network");
-    noNetwork.object().drawOrder = noticeDrawOrder + 1;
+    noNetwork.object().drawOrder = overlay::noticeDrawOrder + 1;
     noNetwork.enabled = false;
 
-    auto& overlay = screen.root.add<ErrorScreen_Controller>();
-    overlay.errorScreen = entrance;
-    overlay.errorMessage = notice.message;
-    overlay.WiFi_Off_Icon = noNetwork;
-    overlay.Situation_4_TimeToTryReconnection = reconnectionInterval;
-    overlay.verifyColor_Yellow = statusColor::trying;
-    overlay.verifyColor_Red = statusColor::error;
-    overlay.colorCountdown_Yellow = knobWatchTime;
-    overlay.colorCountdown_Red = knobWatchTime;
-    return overlay;
+    auto& controller = screen.root.add<ErrorScreen_Controller>();
+    controller.errorScreen = entrance;
+    controller.errorMessage = notice.message;
+    controller.WiFi_Off_Icon = noNetwork;
+    controller.Situation_4_TimeToTryReconnection = reconnectionInterval;
+    controller.verifyColor_Yellow = statusColor::trying;
+    controller.verifyColor_Red = statusColor::error;
+    controller.colorCountdown_Yellow = knobWatchTime;
+    controller.colorCountdown_Red = knobWatchTime;
+    return controller;
 }
 
 ErrorDetection& addWatchdog(const Screen& screen, Label& watched) {
-    const Notice notice = addNotice(screen, "watchdog panel");
+    const overlay::Notice notice = overlay::addNotice(screen, "watchdog panel");
     auto& timeline = notice.root->add<Animator>();
 
     auto& watchdog = screen.root.child("watchdog").add<ErrorDetection>();
@@ -81,7 +81,7 @@ ErrorDetection& addWatchdog(const Screen& screen, Label& watched) {
     watchdog.detectError = watched;
 
     timeline.state("hidden").when(anim::NextAnim, anim::noticeRises, "rising");
-    addEntrance(timeline, notice, "rising").then("waiting");
+    overlay::addEntrance(timeline, notice, "rising").then("waiting");
     // The watchdog leaves at the fourth beat; it is gone, and takes the panel down, if the match has turned up.
     timeline.state("waiting")
         .at(1s, [guard = Ref(watchdog), panel = notice.root] { guard ? guard->ChangeScene() : panel->remove(); })

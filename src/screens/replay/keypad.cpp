@@ -3,7 +3,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/overlay/overlay.hpp"
 
-namespace bingo {
+namespace bingo::replay {
 namespace {
 
 constexpr double margin = 47;
@@ -106,4 +106,4 @@ void dressKeypad(Object& table, ReplayTableEvents& events, kit::Detail detail) {
     addFrame(table, events);
 }
 
-}  // namespace bingo
+}  // namespace bingo::replay

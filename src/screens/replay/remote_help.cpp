@@ -4,7 +4,7 @@
 
 #include "screens/kit/kit.hpp"
 
-namespace bingo {
+namespace bingo::replay {
 
 Object& addRemoteHelp(Object& parent, const Box& box) {
     constexpr std::array<std::array<const char*, 2>, 4> advice{{{"Digite o número", "do sorteio"},
@@ -32,4 +32,4 @@ Object& addRemoteHelp(Object& parent, const Box& box) {
     return panel;
 }
 
-}  // namespace bingo
+}  // namespace bingo::replay

@@ -3,8 +3,8 @@
 
 #include "stage/object.hpp"
 
-namespace bingo {
+namespace bingo::replay {
 
 Object& addRemoteHelp(Object& parent, const Box& box);
 
-}  // namespace bingo
+}  // namespace bingo::replay

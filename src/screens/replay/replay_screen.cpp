@@ -27,7 +27,7 @@ constexpr Layout alone{{435, 140}, {110, 140, 300, 124}, {1600, 150}};
 template <class Fade>
 Fade& addFade(const Screen& screen, Color from, Color to, double duration) {
     Object& cover = addImage(screen.root, wholeScreen, Plate{}, from).object();
-    cover.drawOrder = noticeDrawOrder + 2;
+    cover.drawOrder = overlay::noticeDrawOrder + 2;
     auto& fade = cover.add<Fade>();
     fade.startingColor = from;
     fade.endingColor = to;
@@ -56,8 +56,8 @@ void addWaysOut(const Screen& screen, const Box& backBox) {
 }
 
 void addTable(const Screen& screen, Vec2 corner, ReplayTableEvents& events) {
-    Object& table = screen.root.child("table", {corner.x, corner.y, keypadSize.x, keypadSize.y});
-    dressKeypad(table, events, kit::detailOf(screen));
+    Object& table = screen.root.child("table", {corner.x, corner.y, replay::keypadSize.x, replay::keypadSize.y});
+    replay::dressKeypad(table, events, kit::detailOf(screen));
     auto& animator = table.add<Animator>();
     animator.state("waiting")
         .when(anim::NextAnim, anim::keypadRises, "rising")
@@ -79,7 +79,7 @@ void buildReplaySelection(const Screen& screen) {
     auto& events = screen.root.add<ReplayTableEvents>();
     addTable(screen, layout.table, events);
     events.selectionField->enabled = remote;
-    events.commands_Object = addRemoteHelp(screen.root, helpBox);
+    events.commands_Object = replay::addRemoteHelp(screen.root, helpBox);
     events.commands_Object->active = false;
 
     screen.root.add<ReplayTimeout>();

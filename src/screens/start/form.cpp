@@ -6,7 +6,7 @@
 #include "setup/settings_form.hpp"
 #include "stage/stage.hpp"
 
-namespace bingo::startup {
+namespace bingo::start {
 namespace {
 
 using kit::Arrow;
@@ -188,4 +188,4 @@ void addForm(Object& root) {
     go.cortinas = addClosingCurtains(root);
 }
 
-}  // namespace bingo::startup
+}  // namespace bingo::start

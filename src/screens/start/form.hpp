@@ -3,8 +3,8 @@
 
 #include "stage/object.hpp"
 
-namespace bingo::startup {
+namespace bingo::start {
 
 void addForm(Object& root);
 
-}  // namespace bingo::startup
+}  // namespace bingo::start

@@ -1,6 +1,6 @@
 #include "screens/start/pieces.hpp"
 
-namespace bingo::startup {
+namespace bingo::start {
 namespace {
 
 constexpr double keyHeight = 60;
@@ -58,4 +58,4 @@ void addHintBar(Object& parent, const std::vector<Hint>& hints) {
     }
 }
 
-}  // namespace bingo::startup
+}  // namespace bingo::start

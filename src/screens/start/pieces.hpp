@@ -7,7 +7,7 @@
 
 #include "screens/kit/kit.hpp"
 
-namespace bingo::startup {
+namespace bingo::start {
 
 struct Country {
     const char* name;
@@ -39,4 +39,4 @@ struct Hint {
 // Says which keys to press, along the bottom of the screen.
 void addHintBar(Object& parent, const std::vector<Hint>& hints);
 
-}  // namespace bingo::startup
+}  // namespace bingo::start

@@ -38,9 +38,9 @@ void buildStartScreen(const Screen& screen) {
     addRouter(screen.root);
     kit::addBackdrop(screen.root, kit::Backdrop::deepBlue);
     if (screen.config.start == Config::Start::form) {
-        startup::addForm(screen.root);
+        start::addForm(screen.root);
     } else {
-        startup::addWizard(screen.root);
+        start::addWizard(screen.root);
     }
 }
 

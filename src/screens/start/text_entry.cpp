@@ -5,7 +5,7 @@
 #include "feed/anim.hpp"
 #include "stage/on_screen_keyboard.hpp"
 
-namespace bingo::startup {
+namespace bingo::start {
 namespace {
 
 // In the rows of keys, these two stand for the keys that type nothing.
@@ -100,4 +100,4 @@ void addTypingHints(Object& parent) {
                         {{"OK"}, "Apertar a tecla"}});
 }
 
-}  // namespace bingo::startup
+}  // namespace bingo::start

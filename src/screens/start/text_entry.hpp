@@ -6,7 +6,7 @@
 
 #include "screens/start/pieces.hpp"
 
-namespace bingo::startup {
+namespace bingo::start {
 
 enum class Keys { word, number };
 
@@ -24,4 +24,4 @@ std::function<void()> addRule(Object& parent, const Box& box, std::string rule, 
 // How to work the keyboard with a remote control.
 void addTypingHints(Object& parent);
 
-}  // namespace bingo::startup
+}  // namespace bingo::start

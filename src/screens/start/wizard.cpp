@@ -5,7 +5,7 @@
 #include "setup/wizard_steps.hpp"
 #include "setup/wizard_summary.hpp"
 
-namespace bingo::startup {
+namespace bingo::start {
 namespace {
 
 void wire(ChooseFlag& step, const CountryPanel& panel, Ref<Object> next) {
@@ -91,4 +91,4 @@ void addWizard(Object& root) {
     wire(confirmSettings, summary);
 }
 
-}  // namespace bingo::startup
+}  // namespace bingo::start

@@ -6,7 +6,7 @@
 #include "setup/wizard_steps.hpp"
 #include "stage/text_layout.hpp"
 
-namespace bingo::startup {
+namespace bingo::start {
 namespace {
 
 constexpr std::array stepNames{"País", "Servidor", "PDV", "Interface", "Qualidade", "Resumo"};
@@ -215,4 +215,4 @@ SummaryPanel addSummaryPanel(Object& parent) {
     return {page.root, text, flag, confirm.button, wipe.button};
 }
 
-}  // namespace bingo::startup
+}  // namespace bingo::start

@@ -6,7 +6,7 @@
 
 #include "stage/controls.hpp"
 
-namespace bingo::startup {
+namespace bingo::start {
 
 struct CountryPanel {
     Ref<Object> root;
@@ -42,4 +42,4 @@ OptionPanel addInterfacePanel(Object& parent);
 OptionPanel addQualityPanel(Object& parent);
 SummaryPanel addSummaryPanel(Object& parent);
 
-}  // namespace bingo::startup
+}  // namespace bingo::start

@@ -16,7 +16,7 @@ constexpr double pennantInset = 46;
 constexpr Time handOver = 3.9s;
 
 Object& addLandscapeBanner(const Screen& lobby) {
-    Object& sign = addSuperSign(lobby.root, signBox, kit::detailOf(lobby));
+    Object& sign = super::addSuperSign(lobby.root, signBox, kit::detailOf(lobby));
     sign.add<Animator>().state("arriving").tween(sign, Scale{0.1, 1}, 0s, 0.6s, ease::outBack);
     return sign;
 }
@@ -33,7 +33,7 @@ Object& addGreatBanner(Object& parent) {
     Object& banner = addImage(parent, {600, 70, 720, 920}, "super/banner").object();
     addLabel(banner, {90, 104, 540, 150}, "SUPER", kit::signText(156));
     addLabel(banner, {90, 256, 540, 120}, "SORTEIO", kit::prizeText(116));
-    const Chest chest = addChest(banner, {360, 748}, 0.62);
+    const super::Chest chest = super::addChest(banner, {360, 748}, 0.62);
     chest.lid->active = false;
     chest.openLid->active = true;
     chest.gold->active = true;

@@ -6,7 +6,7 @@
 #include "screens/kit/kit.hpp"
 #include "screens/super/treasure.hpp"
 
-namespace bingo {
+namespace bingo::super {
 namespace {
 
 constexpr Vec2 feet{960, 884};
@@ -157,4 +157,4 @@ ChestShow addChestShow(Object& parent, SuperSorteio_ChooseScene& chooser, kit::D
     return {animator, spoutCoins(opening, show, chooser, detail)};
 }
 
-}  // namespace bingo
+}  // namespace bingo::super

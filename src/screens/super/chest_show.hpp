@@ -4,7 +4,7 @@
 #include "replays/waiting_room.hpp"
 #include "screens/kit/look.hpp"
 
-namespace bingo {
+namespace bingo::super {
 
 struct ChestShow {
     Ref<Animator> animator;
@@ -20,4 +20,4 @@ inline constexpr Time chestShowLength = 5.4s;
 // Also adds the room's sounds and confetti, which the chest's timeline sets off.
 ChestShow addChestShow(Object& parent, SuperSorteio_ChooseScene& chooser, kit::Detail detail);
 
-}  // namespace bingo
+}  // namespace bingo::super

@@ -2,11 +2,15 @@
 
 #include "screens/kit/kit.hpp"
 
-namespace bingo {
+namespace bingo::super {
+namespace {
 
+// A child without a size, to turn or stretch its children about that point.
 Object& addPivot(Object& parent, Vec2 point) {
     return parent.child("pivot", Box::around(point, {}));
 }
+
+}  // namespace
 
 Chest addChest(Object& parent, Vec2 feet, double scale) {
     const auto piece = [scale](Object& pivot, const char* art, double top, double height) {
@@ -44,4 +48,4 @@ Object& addSuperSign(Object& parent, const Box& box, kit::Detail detail) {
     return sign;
 }
 
-}  // namespace bingo
+}  // namespace bingo::super

@@ -4,7 +4,7 @@
 #include "screens/kit/look.hpp"
 #include "stage/widgets.hpp"
 
-namespace bingo {
+namespace bingo::super {
 
 // Its pieces are pivots, so that each stretches from the right place.
 struct Chest {
@@ -24,7 +24,4 @@ Chest addChest(Object& parent, Vec2 feet, double scale = 1);
 // "SUPER SORTEIO" in a marquee between two ribbon tails, which reach 0.8 of its height beyond the box.
 Object& addSuperSign(Object& parent, const Box& box, kit::Detail detail);
 
-// A child without a size, to turn or stretch its children about that point.
-Object& addPivot(Object& parent, Vec2 point);
-
-}  // namespace bingo
+}  // namespace bingo::super

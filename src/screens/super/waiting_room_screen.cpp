@@ -14,18 +14,18 @@ void addHall(Object& root, kit::Detail detail) {
     kit::addTheatre(root);
     addImage(root, {40, 764, 560, 280}, "super/heap");
     addImage(root, {1320, 764, 560, 280}, "super/heap").object().scale.x = -1;
-    addSuperSign(root, {380, 66, 1160, 200}, detail);
+    super::addSuperSign(root, {380, 66, 1160, 200}, detail);
 }
 
 // They look like those that the lobby has closed and the match screen will open, so neither change of screen shows.
 Animator& addRoomCurtains(const Screen& screen, SuperSorteio_ChooseScene& chooser) {
     const kit::Curtains curtains = kit::addCurtains(screen.root, kit::lookOf(screen));
-    curtains.root->drawOrder = lettersDrawOrder + 1;
+    curtains.root->drawOrder = super::lettersDrawOrder + 1;
     auto& animator = curtains.root->add<Animator>();
     animator.state("closed").when(anim::NextAnim, anim::roomCurtainsOpen, "opening");
     kit::openCurtains(animator.state("opening"), curtains).whenDone(anim::NextAnim, anim::curtainsClose, "finale");
-    kit::closeCurtains(animator.state("finale"), curtains, chestShowLength)
-        .at(chestShowLength + kit::curtainTime, chooser, &SuperSorteio_ChooseScene::SuperSorteio_LoadMatch);
+    kit::closeCurtains(animator.state("finale"), curtains, super::chestShowLength)
+        .at(super::chestShowLength + kit::curtainTime, chooser, &SuperSorteio_ChooseScene::SuperSorteio_LoadMatch);
     screen.root.add<SuperSorteio_CortinaController>().cortina = animator;
     return animator;
 }
@@ -36,7 +36,7 @@ void buildWaitingRoom(const Screen& screen) {
     const kit::Detail detail = kit::detailOf(screen);
     auto& chooser = screen.root.add<SuperSorteio_ChooseScene>();
     addHall(screen.root, detail);
-    const ChestShow chest = addChestShow(screen.root, chooser, detail);
+    const super::ChestShow chest = super::addChestShow(screen.root, chooser, detail);
     Emitter glints = kit::twinkles(detail);
     glints.rate *= 2;
     kit::addParticles(screen.root, {140, 780, 1640, 200}, glints).play();
