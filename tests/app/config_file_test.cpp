@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/temp_folder.hpp"
+#include "host/temp_folder.hpp"
 
 namespace bingo::app {
 namespace {
@@ -11,7 +11,7 @@ using testing::AllOf;
 using testing::HasSubstr;
 
 Config read(const std::string& text) {
-    return readConfig(test::TempFolder().write("bingo.toml", text));
+    return readConfig(host::TempFolder().write("bingo.toml", text));
 }
 
 auto valuesOf(const Config& config) {

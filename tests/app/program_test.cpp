@@ -4,18 +4,18 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "host/virtual_display.hpp"
 #include "standin/http_front.hpp"
-#include "support/virtual_display.hpp"
 
 namespace bingo {
 namespace {
 
-using test::builtProgram;
-using test::ChildProcess;
+using host::builtProgram;
+using host::ChildProcess;
 using testing::HasSubstr;
 
 TEST(Program, AnswersOrRefusesWithoutOpeningAWindow) {
-    const test::TempFolder folder;
+    const host::TempFolder folder;
     const std::string bad = folder.write("bad.toml", "[server]\n\"tv\\nhost\" = \"tv\"\n");
     const struct {
         std::vector<std::string> command;
@@ -40,8 +40,8 @@ TEST(Program, AnswersOrRefusesWithoutOpeningAWindow) {
 
 class InARealWindow : public testing::Test {
 protected:
-    test::VirtualDisplay display;
-    test::TempFolder folder;
+    host::VirtualDisplay display;
+    host::TempFolder folder;
     standin::Server server{standin::Options()};
     standin::HttpFront front{server};
     std::string config =
@@ -54,7 +54,7 @@ TEST_F(InARealWindow, TheTelevisionOpensItsLobbyAndQuitsOnTheBackKey) {
                          display.environment());
     ASSERT_TRUE(program.waitForOutput("screen 0\nscreen 1\n")) << program.output();
     // The pictures are cached once the lobby's document, which announces them, has come through.
-    EXPECT_TRUE(test::eventually([&] { return std::filesystem::exists(folder.path() / "pictures"); }));
+    EXPECT_TRUE(host::eventually([&] { return std::filesystem::exists(folder.path() / "pictures"); }));
     display.press("Escape");
     EXPECT_EQ(program.wait(), 0) << program.output();
 }

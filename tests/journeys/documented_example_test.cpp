@@ -1,12 +1,12 @@
 #include "feed/screen_numbers.hpp"
+#include "host/temp_folder.hpp"
 #include "support/journey.hpp"
-#include "support/temp_folder.hpp"
 
 namespace bingo {
 namespace {
 
 std::string exampleForServers() {
-    const std::string page = test::contentsOf(BINGO_DOCS "/server.md");
+    const std::string page = host::contentsOf(BINGO_DOCS "/server.md");
     const std::size_t begin = page.find('{', page.find("```json"));
     return page.substr(begin, page.find("```", begin) - begin);
 }

@@ -6,10 +6,10 @@
 #include <gmock/gmock.h>
 #include <netdb.h>
 
+#include "host/eventually.hpp"
+#include "host/temp_folder.hpp"
 #include "platform/machine.hpp"
 #include "platform/raw_server.hpp"
-#include "support/eventually.hpp"
-#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -25,7 +25,7 @@ extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo
         return reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"))(name, service, hints, found);
     }
     ++lookupsHanging;
-    bingo::test::eventually([] { return !nameServerHangs; }, std::chrono::seconds(20));
+    bingo::host::eventually([] { return !nameServerHangs; }, std::chrono::seconds(20));
     --lookupsHanging;
     return EAI_AGAIN;
 }
@@ -34,7 +34,7 @@ namespace bingo::platform {
 namespace {
 
 using namespace std::chrono_literals;
-using test::eventually;
+using host::eventually;
 using test::rawReply;
 using test::RawServer;
 using testing::HasSubstr;
@@ -65,7 +65,7 @@ TEST(HttpClient, FetchesThroughSubdomainsOfLocalhostAndRedirects) {
 }
 
 TEST(HttpClient, ReportsEveryWayOfFailingAndGivesNoBody) {
-    const test::TempFolder folder;
+    const host::TempFolder folder;
     const std::string fileUrl = "file://" + folder.write("secret", "secret").string();
     const std::string closedPort = RawServer({}).url("");
     const RawServer server({

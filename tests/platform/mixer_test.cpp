@@ -5,10 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include "host/eventually.hpp"
+#include "host/temp_folder.hpp"
 #include "platform/assets.hpp"
 #include "rig/simulated_services.hpp"
-#include "support/eventually.hpp"
-#include "support/temp_folder.hpp"
 
 namespace bingo::platform {
 namespace {
@@ -40,7 +40,7 @@ protected:
     }
 
     bool hears(int lowest, int highest) const {
-        return test::eventually([&] {
+        return host::eventually([&] {
             const std::string bytes = folder.read("heard");
             std::vector<std::int16_t> samples(bytes.size() / 2 + 1);
             std::memcpy(samples.data(), bytes.data(), bytes.size());
@@ -48,7 +48,7 @@ protected:
         });
     }
 
-    test::TempFolder folder;
+    host::TempFolder folder;
     rig::SimulatedConsole console;
 };
 

@@ -2,14 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "host/eventually.hpp"
+#include "host/temp_folder.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/http_client.hpp"
 #include "platform/picture_decoder.hpp"
 #include "platform/raw_server.hpp"
 #include "rig/rig.hpp"
 #include "standin/media.hpp"
-#include "support/eventually.hpp"
-#include "support/temp_folder.hpp"
 
 namespace bingo::platform {
 namespace {
@@ -29,7 +29,7 @@ protected:
                      .target = image,
                      .onLoaded = [&] { answered = true; },
                      .onError = [&](const std::string&) { answered = true; }});
-        EXPECT_TRUE(test::eventually([&] { return stage.frame(0.01), answered; }));
+        EXPECT_TRUE(host::eventually([&] { return stage.frame(0.01), answered; }));
         const auto* bitmap = image.sprite.as<std::shared_ptr<const Bitmap>>();
         return bitmap ? (*bitmap)->width : 0;
     }
@@ -39,7 +39,7 @@ protected:
         return {std::filesystem::directory_iterator(folder.path() / "pictures", missing), {}};
     }
 
-    std::string png = test::contentsOf(standin::mediaPath("logo-line.png"));
+    std::string png = host::contentsOf(standin::mediaPath("logo-line.png"));
     test::RawServer server{{
         {"logo.png", rawReply(200, png)},
         {"page.png", rawReply(200, "<html>Log in to use this network</html>")},
@@ -47,7 +47,7 @@ protected:
         {"vast.png", rawReply(200, std::string(png).replace(16, 8, "\0\1\0\0\0\1\0\0", 8))},
         {"gone.png", rawReply(404, png)},
     }};
-    test::TempFolder folder;
+    host::TempFolder folder;
     rig::Rig rig{{.screens = [](int, Object&) {}}};
     DataFolder files{folder.path(), rig.console};
     HttpClient http;
@@ -64,7 +64,7 @@ TEST_F(RealPictures, AreFetchedOnceAndAgainOnlyWhenTheCopyIsDamaged) {
     std::filesystem::resize_file(cached()[0], 100);
     EXPECT_EQ(load("logo.png"), width);
     EXPECT_EQ(server.connections, 2);
-    EXPECT_TRUE(test::contentsOf(cached()[0]) == png);
+    EXPECT_TRUE(host::contentsOf(cached()[0]) == png);
 }
 
 TEST_F(RealPictures, ThatDoNotDecodeAreNotCached) {

@@ -6,10 +6,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "host/eventually.hpp"
+#include "host/temp_folder.hpp"
 #include "platform/stored_settings.hpp"
 #include "rig/simulated_services.hpp"
-#include "support/eventually.hpp"
-#include "support/temp_folder.hpp"
 
 namespace bingo::platform {
 namespace {
@@ -33,7 +33,7 @@ protected:
         return status.st_ino;
     }
 
-    test::TempFolder folder;
+    host::TempFolder folder;
     rig::SimulatedConsole console;
     DataFolder files{folder.path(), console};
 };

@@ -3,15 +3,17 @@
 #include <set>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include "host/eventually.hpp"
+#include "host/process_figures.hpp"
+#include "host/temp_folder.hpp"
 #include "lobby/advert_video.hpp"
 #include "platform/raw_server.hpp"
 #include "platform/video/video_files.hpp"
 #include "rig/simulated_services.hpp"
 #include "standin/media.hpp"
-#include "support/eventually.hpp"
 #include "support/journey.hpp"
-#include "support/temp_folder.hpp"
 
 // GStreamer's libraries keep no frame pointers, and without whole stacks their leaks cannot be told from ours.
 extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
@@ -22,11 +24,11 @@ namespace bingo::platform {
 namespace {
 
 using namespace std::string_literals;
-using test::eventually;
+using host::eventually;
 
 // One second of 180 by 320 pixels; its first track is the picture and its second the sound.
 std::string portrait() {
-    return test::contentsOf(standin::mediaPath("advert-portrait.mp4"));
+    return host::contentsOf(standin::mediaPath("advert-portrait.mp4"));
 }
 
 std::string patched(std::string file, std::size_t place, const std::string& bytes) {
@@ -44,10 +46,6 @@ std::string atom(const std::string& type, const std::string& content) {
 std::string referenceMovie(const std::string& url) {
     const std::string reference = atom("rdrf", word(0) + "url " + word(url.size() + 1) + url + '\0');
     return atom("ftyp", "qt  " + word(0) + "qt  ") + atom("moov", atom("rmra", atom("rmda", reference)));
-}
-
-std::ptrdiff_t countOf(const char* folder) {
-    return std::distance(std::filesystem::directory_iterator(folder), {});
 }
 
 class RealVideo : public testing::Test {
@@ -80,7 +78,7 @@ protected:
         loudest = std::max(loudest, *std::ranges::max_element(sound));
     }
 
-    test::TempFolder folder;
+    host::TempFolder folder;
     rig::SimulatedConsole console;
     DataFolder files{folder.path(), console};
     Soundtrack soundtrack;
@@ -92,7 +90,7 @@ protected:
 };
 
 TEST_F(RealVideo, PlaysOpaquePicturesAtTheTargetsSizeWithSound) {
-    open(test::contentsOf(standin::mediaPath("advert.mp4")));
+    open(host::contentsOf(standin::mediaPath("advert.mp4")));
     ASSERT_EQ(status.error, "");
     EXPECT_EQ(std::pair(status.width, status.height), std::pair(1920, 1080));
     EXPECT_EQ(loudest, 0);
@@ -188,12 +186,12 @@ TEST_F(RealVideo, LeavesNoThreadOrDescriptorBehind) {
         video.emplace(files, soundtrack);
     };
     showSeveral(1);
-    const std::ptrdiff_t threads = countOf("/proc/self/task");
-    const std::ptrdiff_t descriptors = countOf("/proc/self/fd");
+    const int threads = host::entries(getpid(), "task");
+    const int descriptors = host::entries(getpid(), "fd");
     showSeveral(8);
-    EXPECT_EQ(countOf("/proc/self/fd"), descriptors);
+    EXPECT_EQ(host::entries(getpid(), "fd"), descriptors);
     // GLib keeps two idle threads for a while.
-    EXPECT_TRUE(eventually([&] { return countOf("/proc/self/task") <= threads + 2; }));
+    EXPECT_TRUE(eventually([&] { return host::entries(getpid(), "task") <= threads + 2; }));
 }
 
 // The video screen on the virtual clock, with the real player in it.

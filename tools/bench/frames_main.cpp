@@ -4,11 +4,11 @@
 
 #include "bench/table.hpp"
 #include "feed/screen_numbers.hpp"
+#include "host/virtual_display.hpp"
 #include "match/prizes.hpp"
 #include "platform/assets.hpp"
 #include "platform/picture_decoder.hpp"
 #include "platform/window.hpp"
-#include "support/virtual_display.hpp"
 
 namespace {
 
@@ -69,7 +69,7 @@ Result measure(const bench::Television& television) {
 }  // namespace
 
 int main() try {
-    const test::VirtualDisplay display("1920x1080");
+    const host::VirtualDisplay display("1920x1080");
     std::vector<std::string> environment = display.environment();
     for (std::string& setting : environment) putenv(setting.data());
 

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "bench/table.hpp"
-#include "support/process_figures.hpp"
-#include "support/venue.hpp"
+#include "host/process_figures.hpp"
+#include "host/venue.hpp"
 
 namespace {
 
@@ -25,27 +25,27 @@ Result measure(const bench::Television& television) {
     standin::Options server{.start = {2026, 3, 14, 20, 29, 20}, .firstMatchIn = 30, .game = {.balls = 25}};
     // A classic television would begin with the advert.
     server.video.exists = false;
-    const test::Venue venue("1920x1080", server, rig::television(television.layout, television.light));
+    const host::Venue venue("1920x1080", server, rig::television(television.layout, television.light));
 
     Result result;
     const Clock::time_point start = Clock::now();
-    test::ChildProcess program = venue.switchOn();
-    if (!test::eventually([&] { return venue.display.showsSomething(); })) throw std::runtime_error(program.output());
+    host::ChildProcess program = venue.switchOn();
+    if (!host::eventually([&] { return venue.display.showsSomething(); })) throw std::runtime_error(program.output());
     result.firstFrame = secondsSince(start) * 1000;
 
     const auto watchUntil = [&](const auto& over) {
         while (!over(program.output())) {
             if (secondsSince(start) > 400 || !program.running()) throw std::runtime_error(program.output());
-            result.memory = std::max(result.memory, test::megabytes(program.pid(), "Pss"));
+            result.memory = std::max(result.memory, host::megabytes(program.pid(), "Pss"));
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     };
     const std::string match = television.light ? "screen 4\n" : "screen 2\n";
     watchUntil([&](const std::string& console) { return console.find(match) != std::string::npos; });
     const Clock::time_point opened = Clock::now();
-    const double before = test::processorSeconds(program.pid());
+    const double before = host::processorSeconds(program.pid());
     watchUntil([&](const std::string& console) { return console.rfind("screen ") > console.find(match); });
-    result.cores = (test::processorSeconds(program.pid()) - before) / secondsSince(opened);
+    result.cores = (host::processorSeconds(program.pid()) - before) / secondsSince(opened);
     return result;
 }
 

@@ -7,11 +7,11 @@
 #include <poll.h>
 #include <sys/inotify.h>
 
+#include "host/venue.hpp"
 #include "lobby/media_stamps.hpp"
 #include "rig/rig.hpp"
 #include "standin/dice.hpp"
 #include "standin/media.hpp"
-#include "support/venue.hpp"
 
 namespace bingo::soak {
 namespace {
@@ -85,7 +85,7 @@ void publish(standin::Server& server, int round) {
 
 // The round in which the server sent exactly these bytes. Throws if it never did.
 int roundOf(const fs::path& file) {
-    const std::string bytes = test::contentsOf(file);
+    const std::string bytes = host::contentsOf(file);
     const int round = bytes.size() > paddingBytes ? std::atoi(&bytes[bytes.size() - 9]) : 0;
     const standin::Options sent;
     for (const auto& medium : {sent.video, sent.pictures[0], sent.pictures[1], sent.logos[0], sent.logos[1]}) {
@@ -134,7 +134,7 @@ std::map<fs::path, fs::file_time_type> drafts(const fs::path& data) {
 }
 
 // True if the kill cut a write short.
-bool playRound(test::Venue& venue, const Target& target, int round, standin::Dice& dice) {
+bool playRound(host::Venue& venue, const Target& target, int round, standin::Dice& dice) {
     const fs::path& data = venue.data.path();
     venue.withServer([&](standin::Server& server) { publish(server, round); });
     venue.store(rig::television(target.layout));
@@ -143,7 +143,7 @@ bool playRound(test::Venue& venue, const Target& target, int round, standin::Dic
     const auto oldDrafts = drafts(data);
 
     const FolderWatch watch(data);
-    test::ChildProcess program = venue.switchOn();
+    host::ChildProcess program = venue.switchOn();
     if (!watch.waitFor(target.file)) throw std::runtime_error("the program wrote nothing:\n" + program.output());
     // Short waits are the likelier ones, since a small file is soon written.
     const double wait = target.milliseconds * std::pow(dice.below(1000) / 1000.0, 3);
@@ -161,7 +161,7 @@ bool playRound(test::Venue& venue, const Target& target, int round, standin::Dic
 
 void killWhileWriting(int rounds, std::uint64_t seed) {
     // The next match stays far off, however long this takes.
-    test::Venue venue("320x180", {.firstMatchIn = 3 * standin::secondsPerHour, .minutesBetweenMatches = 600},
+    host::Venue venue("320x180", {.firstMatchIn = 3 * standin::secondsPerHour, .minutesBetweenMatches = 600},
                       {{"UAK1", "0"}, {"UAK2", "0"}});
     standin::Dice dice(seed, 0);
     std::array<int, targets.size()> kills{};

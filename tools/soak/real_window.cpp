@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "host/process_figures.hpp"
+#include "host/venue.hpp"
 #include "rig/rig.hpp"
-#include "support/process_figures.hpp"
-#include "support/venue.hpp"
 
 namespace bingo::soak {
 namespace {
@@ -31,7 +31,7 @@ standin::Options shortCycles() {
 }
 
 // Waits for the text beyond `read`, and moves `read` past it.
-void expectLine(test::ChildProcess& program, std::string_view text, std::size_t& read) {
+void expectLine(host::ChildProcess& program, std::string_view text, std::size_t& read) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3 * minutesPerCycle);
     while (program.output().find(text, read) == std::string::npos) {
         if (!program.running() || std::chrono::steady_clock::now() > deadline) {
@@ -42,7 +42,7 @@ void expectLine(test::ChildProcess& program, std::string_view text, std::size_t&
     read = program.output().find(text, read) + text.size();
 }
 
-std::vector<Figure> sample(test::ChildProcess& program, std::size_t& read) {
+std::vector<Figure> sample(host::ChildProcess& program, std::size_t& read) {
     program.signal(SIGUSR1);
     expectLine(program, "alive: ", read);
     double objects = 0;
@@ -54,12 +54,12 @@ std::vector<Figure> sample(test::ChildProcess& program, std::size_t& read) {
     if (!(census >> objects >> word >> tasks >> word >> textures >> word >> word >> bytes)) {
         throw std::runtime_error("cannot read " + census.str());
     }
-    return {{"own memory, MB", test::megabytes(program.pid(), "Anonymous"), 6},
+    return {{"own memory, MB", host::megabytes(program.pid(), "Anonymous"), 6},
             {"textures", textures, 25},
             {"textures, MB", bytes / 1e6, 2},
             {"objects", objects, 0},
-            {"threads", static_cast<double>(test::entries(program.pid(), "task")), 1},
-            {"descriptors", static_cast<double>(test::entries(program.pid(), "fd")), 1}};
+            {"threads", static_cast<double>(host::entries(program.pid(), "task")), 1},
+            {"descriptors", static_cast<double>(host::entries(program.pid(), "fd")), 1}};
 }
 
 // New stamps have the pictures and the video fetched and written again.
@@ -72,8 +72,8 @@ void renewMedia(standin::Options& options, int cycle) {
 }  // namespace
 
 void watchRealWindow(int minutes) {
-    test::Venue venue("1920x1080", shortCycles(), rig::television());
-    test::ChildProcess program = venue.switchOn();
+    host::Venue venue("1920x1080", shortCycles(), rig::television());
+    host::ChildProcess program = venue.switchOn();
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(minutes);
     std::size_t read = 0;
     std::vector<Figure> first;

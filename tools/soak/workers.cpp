@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "support/child_process.hpp"
+#include "host/child_process.hpp"
 
 namespace bingo::soak {
 namespace {
@@ -28,7 +28,7 @@ class Worker {
 public:
     Worker(std::uint64_t seed, double hours)
         : seed_(seed),
-          command_{test::builtProgram("bingo-soak"), "--alone", "--seed", std::to_string(seed), "--hours",
+          command_{host::builtProgram("bingo-soak"), "--alone", "--seed", std::to_string(seed), "--hours",
                    fmt::format("{}", hours)},
           process_(command_) {}
 
@@ -51,7 +51,7 @@ public:
 private:
     std::uint64_t seed_;
     std::vector<std::string> command_;
-    test::ChildProcess process_;
+    host::ChildProcess process_;
 };
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <regex>
 
-#include "support/child_process.hpp"
+#include "host/child_process.hpp"
 
-namespace bingo::test {
+namespace bingo::host {
 
 class VirtualDisplay {
 public:
@@ -49,4 +49,4 @@ private:
     std::string name_;
 };
 
-}  // namespace bingo::test
+}  // namespace bingo::host

@@ -1,4 +1,4 @@
-// A real program run by a test. It never outlives the test, not even one that crashes.
+// A real program run by a test or a tool. It never outlives its parent, not even one that crashes.
 #pragma once
 
 #include <csignal>
@@ -11,10 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/eventually.hpp"
-#include "support/temp_folder.hpp"
+#include "host/eventually.hpp"
+#include "host/temp_folder.hpp"
 
-namespace bingo::test {
+namespace bingo::host {
 
 // A program of this build, such as "bingo-tv": they lie beside the test programs.
 inline std::string builtProgram(const std::string& name) {
@@ -87,4 +87,4 @@ private:
     std::optional<int> status_;
 };
 
-}  // namespace bingo::test
+}  // namespace bingo::host

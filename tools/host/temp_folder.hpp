@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace bingo::test {
+namespace bingo::host {
 
 // Empty for a file that is not there.
 inline std::string contentsOf(const std::filesystem::path& file) {
@@ -42,4 +42,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace bingo::test
+}  // namespace bingo::host

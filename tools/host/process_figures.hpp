@@ -6,9 +6,9 @@
 
 #include <sys/types.h>
 
-#include "support/temp_folder.hpp"
+#include "host/temp_folder.hpp"
 
-namespace bingo::test {
+namespace bingo::host {
 
 inline double processorSeconds(pid_t process) {
     clockid_t clock{};
@@ -33,4 +33,4 @@ inline int entries(pid_t process, const std::string& list) {
     return static_cast<int>(std::distance(begin(all), end(all)));
 }
 
-}  // namespace bingo::test
+}  // namespace bingo::host

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-namespace bingo::test {
+namespace bingo::host {
 
 // False if the limit passes first. It is generous, since only a failing test ever reaches it.
 template <class Condition>
@@ -17,4 +17,4 @@ bool eventually(const Condition& condition, std::chrono::seconds limit = std::ch
     return true;
 }
 
-}  // namespace bingo::test
+}  // namespace bingo::host

@@ -3,12 +3,12 @@
 
 #include <fmt/core.h>
 
+#include "host/virtual_display.hpp"
 #include "platform/console.hpp"
 #include "platform/stored_settings.hpp"
 #include "standin/http_front.hpp"
-#include "support/virtual_display.hpp"
 
-namespace bingo::test {
+namespace bingo::host {
 
 class Venue {
 public:
@@ -44,4 +44,4 @@ private:
     standin::HttpFront front_{server_};
 };
 
-}  // namespace bingo::test
+}  // namespace bingo::host
