@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "screens/kit/bindings.hpp"
+
 namespace bingo::kit {
 namespace {
 
@@ -20,21 +22,6 @@ struct Scenery {
 
 constexpr Scenery byDay{"land/day-sky", "land/day-hills", rgb(0x1F6E38), "land/sun", 360};
 constexpr Scenery byNight{"land/night-sky", "land/night-hills", rgb(0x110F34), "land/moon", 240};
-
-// Shows the scenery that goes with the material of the hills.
-class HourKeeper : public Component {
-public:
-    void onFrame(double /*frameTime*/) override { follow(); }
-    void follow() const {
-        day->active = hills->material == dayMaterial;
-        night->active = !day->active;
-    }
-
-    Ref<Surface> hills;
-    std::shared_ptr<Material> dayMaterial;
-    Ref<Object> day;
-    Ref<Object> night;
-};
 
 Object& addScenery(Object& parent, const Scenery& scenery, Detail detail, Vec2 discAt) {
     Object& group = parent.child("scenery");
@@ -62,9 +49,8 @@ Image& addBackdrop(Object& parent, Backdrop backdrop) {
 
 Landscape addLandscape(Object& parent, Hour hour, Detail detail, Vec2 sunOrMoon) {
     Object& root = parent.child("landscape");
-    auto& keeper = root.add<HourKeeper>();
-    keeper.day = addScenery(root, byDay, detail, sunOrMoon);
-    keeper.night = addScenery(root, byNight, detail, sunOrMoon);
+    Object& day = addScenery(root, byDay, detail, sunOrMoon);
+    Object& night = addScenery(root, byNight, detail, sunOrMoon);
 
     auto& light = root.child("light", Box::around(sunOrMoon, {360, 360})).add<Light>("fx/glow");
     light.color = cream.withAlpha(0.3);
@@ -74,9 +60,12 @@ Landscape addLandscape(Object& parent, Hour hour, Detail detail, Vec2 sunOrMoon)
     hills.material = hour == Hour::day ? landscape.day : landscape.night;
     hills.enabled = detail == Detail::full;
 
-    keeper.hills = hills;
-    keeper.dayMaterial = landscape.day;
-    keeper.follow();
+    const auto keepHour = [&day, &night, &hills, dayMaterial = landscape.day] {
+        day.active = hills.material == dayMaterial;
+        night.active = !day.active;
+    };
+    keepHour();
+    follow(root, keepHour);
     return landscape;
 }
 

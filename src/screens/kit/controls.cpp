@@ -99,7 +99,7 @@ TouchButton addButton(Object& parent, const Box& box, std::string caption, std::
     button.cap = cap;
     button.depth = lip - 1;
     button.focusMark = addFocusRing(root, radius);
-    return {root, button, addLegend(cap, std::move(caption), style, paint.text)};
+    return {root, button, cap.get<Image>(), addLegend(cap, std::move(caption), style, paint.text)};
 }
 
 Object& addFocusRing(Object& control, double radius) {

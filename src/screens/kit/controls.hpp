@@ -28,6 +28,8 @@ struct ButtonStyle {
 struct TouchButton {
     Ref<Object> root;
     Ref<Button> button;
+    // The face that dips, and carries the caption.
+    Ref<Image> cap;
     Ref<Label> caption;
 };
 

@@ -3,6 +3,7 @@
 
 #include "screens/kit/backdrops.hpp"
 #include "screens/kit/ball.hpp"
+#include "screens/kit/bindings.hpp"
 #include "screens/kit/card.hpp"
 #include "screens/kit/controls.hpp"
 #include "screens/kit/effects.hpp"

@@ -52,7 +52,7 @@ void addLogo(const Lobby& lobby, LoadLogo& loader, const Box& box, const char* i
     Object& emblem = root.child("emblem", Box::around(root.area().centre(), {350, 72}));
     addImage(emblem, {0, 0, 72, 72}, icon);
     addLabel(emblem, {80, 0, 270, 72}, standIn, kit::amountText(42, lobby.cloud ? kit::royalBlue : rgb(0x8E1222)));
-    showWhile(emblem, [&logo] { return !logo.sprite; });
+    kit::showWhile(emblem, [&logo] { return !logo.sprite; });
 }
 
 }  // namespace

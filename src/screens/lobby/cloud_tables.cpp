@@ -90,7 +90,7 @@ void addNextMatchTable(const Lobby& lobby, Object& texts) {
     const kit::TitledPanel empty = kit::addTitledPanel(lobby.root, box, lobby.look, "EM BREVE", 86);
     addImage(*empty.root, {44, 160, 230, 230}, "lobby/calendar");
     addLabel(*empty.root, {296, 160, 330, 230}, "Novos\nsorteios\nem breve", kit::headingText(54, lobby.look));
-    showWhile(*empty.root, [&texts] { return !texts.active; });
+    kit::showWhile(*empty.root, [&texts] { return !texts.active; });
 
     const kit::TitledPanel panel = kit::addTitledPanel(texts, box, lobby.look, "", 86);
     Object& root = *panel.root;

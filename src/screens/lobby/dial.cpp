@@ -31,7 +31,7 @@ void addProgress(const Lobby& lobby, Object& dial, const Box& box, double thickn
     Object& head = lobby.cloud ? addImage(dial, disc(box.centre(), 32), kit::bar(white, kit::pill)).object()
                                : addImage(dial, disc(box.centre(), 72), "theatre/bulb-lit").object();
     const double radius = (box.w - thickness - 3) / 2;
-    follow(dial, [&timer = lobby.timer, &arc, &head, thickness, radius, longest = 1.0]() mutable {
+    kit::follow(dial, [&timer = lobby.timer, &arc, &head, thickness, radius, longest = 1.0]() mutable {
         const double left = timer.Start_Counting_Down ? timer.Tempo_Restante_ProximaPartida : 0;
         longest = left > 0 ? std::max(longest, left) : 1;
         const double sweep = std::ceil(left / longest * steps) / steps;
@@ -115,7 +115,7 @@ Vec2 addDial(const Lobby& lobby) {
     lobby.timer.Countdown_Timer = time;
 
     Object& spinner = kit::addSpinner(dial, disc(centre + Vec2{0, lobby.cloud ? 16 : 0}, 110)).object();
-    follow(dial, [&feed = lobby.feed, &caption, &noMatch, &time, &spinner, size, sizeWithHours] {
+    kit::follow(dial, [&feed = lobby.feed, &caption, &noMatch, &time, &spinner, size, sizeWithHours] {
         if (feed.countdownStartFlag) {
             spinner.active = false;
             return;
@@ -139,7 +139,7 @@ void addClosingCountdown(const Lobby& lobby, Object& front, Vec2 dialCentre) {
     auto& events = number.add<Final_Countdown>();
     auto& animator = number.add<Animator>();
     animator.state("counting").when(anim::NextAnim, anim::closingCountdown, "closing");
-    follow(lobby.root, [&number, &finale] {
+    kit::follow(lobby.root, [&number, &finale] {
         if (superDrawTookOver()) number.active = finale.active = false;
     });
 

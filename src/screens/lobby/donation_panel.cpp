@@ -21,7 +21,7 @@ Image& addFramedPicture(const Lobby& lobby, Object& parent, const Box& room) {
     inside.size = {-2 * border, -2 * border};
     auto& picture = inside.add<Image>();
     picture.cover.keepAspect = true;
-    follow(parent, [&frame, &picture, most = room.inset(border).size()] {
+    kit::follow(parent, [&frame, &picture, most = room.inset(border).size()] {
         const auto* bitmap = picture.sprite.as<std::shared_ptr<const Bitmap>>();
         if (!bitmap) return;
         const Vec2 own{(*bitmap)->width, (*bitmap)->height};
@@ -72,8 +72,8 @@ Page addPage(const Lobby& lobby, Object& parent, const CentralFrame& frame, cons
     addBingoBalls(appeal, Box::around({centre.x, body.h - ball / 2 - 26}, {ball * 5.5, ball}));
 
     const auto hasPicture = [&picture] { return picture.enabled && picture.sprite; };
-    showWhile(shown, hasPicture);
-    showWhile(appeal, [hasPicture] { return !hasPicture(); });
+    kit::showWhile(shown, hasPicture);
+    kit::showWhile(appeal, [hasPicture] { return !hasPicture(); });
     return {page, picture, appeal, heart};
 }
 
@@ -95,7 +95,7 @@ void addDonationPanel(const Lobby& lobby, const CentralFrame& frame) {
     constexpr const char* thanks = "Obrigado por ajudar\nquem mais precisa!";
     const Ref phrase(addPhrase(first, ""));
     lobby.captions.noOngPhrase = {"Jogue, ganheNEWLINEe ajude quem precisa!", phrase};
-    showWhile(addPhrase(first, thanks).object(), [phrase] { return !phrase; });
+    kit::showWhile(addPhrase(first, thanks).object(), [phrase] { return !phrase; });
     addPhrase(second, thanks);
 
     auto& beat = frame.root.add<Animator>();
@@ -122,11 +122,11 @@ void addDonationPanel(const Lobby& lobby, const CentralFrame& frame) {
     animator.state("closed");
 
     // The first page is up before the curtains open.
-    easeInWhile(first.root, [&animator, &cycle = lobby.cycle] {
+    kit::easeInWhile(first.root, [&animator, &cycle = lobby.cycle] {
         const bool showing = animator.stateName() == "appeal" || animator.stateName() == "picture";
         return showing && (animator.enabled || !cycle.startDecreasingCentralTabs);
     });
-    easeInWhile(second.root, [&animator] { return animator.stateName() == "banner"; });
+    kit::easeInWhile(second.root, [&animator] { return animator.stateName() == "banner"; });
 
     lobby.cycle.ONG_Root = root;
     lobby.cycle.Donation_Screen = animator;

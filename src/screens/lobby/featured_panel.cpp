@@ -37,7 +37,7 @@ void addLabels(const Lobby& lobby, Object& table) {
     // The places of the captions are below those of their amounts, and the second date's is off centre.
     featured.Doacoes_Titulo_Tabela_2->object().offset = {22, -54};
     featured.Doacao_Tabela_2->object().offset = {2, 0};
-    follow(table, [&featured] {
+    kit::follow(table, [&featured] {
         const bool second = !featured.Doacoes_Titulo_Tabela_2->text.empty();
         featured.Doacoes_Titulo_Tabela->object().offset = second ? Vec2{-58, -54} : Vec2{10, -47};
         featured.Doacao_Tabela->object().offset = second ? Vec2{-40, 0} : Vec2{-14, 0};
@@ -55,7 +55,7 @@ void addSettings(const Lobby& lobby, Object& table) {
     addImage(one, onSheet({266, -195}, {500, 92}), chip());
     lobby.captions.donationOf_Highlight1 = {"Garanta já a sua cartela e concorra!",
                                             addLabel(one, onSheet({0, -296}, {980, 50}), "", note)};
-    showWhile(one, [second] { return !second(); });
+    kit::showWhile(one, [second] { return !second(); });
 
     Object& two = table.child("second setting");
     addImage(two, onSheet({0, 298}, {560, 80}), chip());
@@ -63,7 +63,7 @@ void addSettings(const Lobby& lobby, Object& table) {
     addImage(two, onSheet({266, 201}, {500, 84}), chip());
     lobby.captions.donationOf_Highlight2 = {"Antecipe a sua doação e concorra!",
                                             addLabel(two, onSheet({0, -324}, {980, 44}), "", note)};
-    showWhile(two, second);
+    kit::showWhile(two, second);
 }
 
 Object& addPrizeSign(const Lobby& lobby, Object& table) {
@@ -77,7 +77,8 @@ Object& addPrizeSign(const Lobby& lobby, Object& table) {
     Object& tag =
         addImage(sign, onSheet({3, 108}, {260, 64}), kit::goldFrame(kit::pill, kit::fill::goldFace, 3)).object();
     addLabel(tag, tag.area(), "KENO", kit::amountText(44, kit::ink));
-    follow(sign, [&sign, &prize = lobby.featured.Keno_Tabela] { sign.offset.y = prize->object().position.y - 10; });
+    kit::follow(sign,
+                [&sign, &prize = lobby.featured.Keno_Tabela] { sign.offset.y = prize->object().position.y - 10; });
     return sign;
 }
 
@@ -138,7 +139,7 @@ void addFeaturedPanel(const Lobby& lobby, const CentralFrame& frame) {
     Particles& sparks = kit::addParticles(table, onSheet({0, 0}, {600, 60}), kit::sparkBurst(lobby.detail));
     auto& animator = frame.root.add<Animator>();
     addTimeline(lobby, animator, poster, sparks);
-    easeInWhile(panel, [&animator] { return animator.stateName() != "closed"; });
+    kit::easeInWhile(panel, [&animator] { return animator.stateName() != "closed"; });
     featured.Main_Tabela_Destaques = animator;
     lobby.cycle.Highlights_Screen = animator;
 }

@@ -13,7 +13,6 @@
 #include "lobby/side_tab.hpp"
 #include "lobby/winners.hpp"
 #include "screens/kit/kit.hpp"
-#include "screens/lobby/bindings.hpp"
 
 namespace bingo::lobby {
 

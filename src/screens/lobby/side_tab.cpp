@@ -54,7 +54,7 @@ Tab addColumn(const Lobby& lobby) {
     Object& empty = panel.root->child("empty", panel.body);
     addImage(empty, {47, 130, 240, 240}, "lobby/calendar");
     addLabel(empty, {20, 400, 294, 200}, "Novos\nsorteios\nem breve", kit::headingText(48));
-    showWhile(empty, [&scheduled] { return !scheduled.active; });
+    kit::showWhile(empty, [&scheduled] { return !scheduled.active; });
     return {*panel.root, scheduled, row, {37, 808, 270, 54}};
 }
 
@@ -66,7 +66,7 @@ Tab addStrip(const Lobby& lobby) {
     const Box box{784, 860, 1040, 112};
     Object& root = addImage(lobby.root, box, kit::cloudPanel(22)).object();
     addLabel(root, root.area(), "Os próximos sorteios aparecem aqui", kit::nameText(36, kit::paleBlue));
-    showWhile(root, [&scheduled] { return !scheduled.active; });
+    kit::showWhile(root, [&scheduled] { return !scheduled.active; });
 
     Object& strip = addImage(scheduled, box, kit::cloudPanel(22)).object();
     addImage(strip, {8, 8, 252, 96}, kit::bar(kit::fill::blueBar, 16));
@@ -100,8 +100,8 @@ Object& addSteps(const Lobby& lobby, Object& parent, const Box& box) {
         tab.lateralTabOff_Stages[row] = lobby.cloud ? "lobby/steps-cloud" : "lobby/steps";
         tab.lateralTabOn_Stages[row] = fmt::format("lobby/step-{}", row + 1);
     }
-    follow(steps,
-           [&tab, &steps, pitch = box.h] { steps.size.x = pitch * static_cast<double>(tab.listPosition_Limit); });
+    kit::follow(steps,
+                [&tab, &steps, pitch = box.h] { steps.size.x = pitch * static_cast<double>(tab.listPosition_Limit); });
     return steps;
 }
 

@@ -125,8 +125,8 @@ void addWinnersPanel(const Lobby& lobby, const CentralFrame& frame) {
         return !history.quadraWinnersData.empty() || !history.quinaWinnersData.empty() ||
                !history.cartelaWinnersData.empty();
     };
-    showWhile(results, anyWinner);
-    showWhile(addInvitation(lobby, panel, frame.body), [anyWinner] { return !anyWinner(); });
+    kit::showWhile(results, anyWinner);
+    kit::showWhile(addInvitation(lobby, panel, frame.body), [anyWinner] { return !anyWinner(); });
 
     // The cycle switches the winners on only after a donation phase, and a venue without picture 1 has just the one.
     auto& animator = frame.root.add<Animator>();
@@ -134,7 +134,7 @@ void addWinnersPanel(const Lobby& lobby, const CentralFrame& frame) {
     animator.state("open")
         .at(0s, [&history] { history.enabled = true; })
         .when(anim::NextAnim, anim::panelCloses, "closed");
-    easeInWhile(panel, [&animator] { return animator.stateName() == "open"; });
+    kit::easeInWhile(panel, [&animator] { return animator.stateName() == "open"; });
     lobby.cycle.Winners_Screen = animator;
 }
 

@@ -1,5 +1,4 @@
 #include "match/number_board.hpp"
-#include "screens/match/follower.hpp"
 #include "screens/match/pieces.hpp"
 
 namespace bingo::match {
@@ -32,7 +31,7 @@ Label& addNumber(Object& board, const Box& box, int number, const BoardLook& loo
     auto& tile = cell.add<Image>(look.undrawn);
     const TextStyle style{.size = look.textSize - 1, .weight = Weight::semiBold, .color = look.undrawnText};
     Label& label = addLabel(cell, cell.area().inset(-4), std::to_string(number), style);
-    cell.add<ColorFollower>(label.color, [&tile, &label, look](Color color) {
+    kit::followChanges(cell, label.color, [&tile, &label, look](Color color) {
         if (color == look.undrawnText) return;
         tile.sprite = look.earlier;
         label.style.size = look.textSize;
@@ -52,7 +51,7 @@ void addMarker(Object& board, Vec2 size, const std::vector<Ref<Label>>& numbers)
 
     for (std::size_t number = 1; number < numbers.size(); ++number) {
         Object& cell = *numbers[number]->object().parent();
-        cell.add<ColorFollower>(numbers[number]->color, [&marker, &landing, &cell](Color color) {
+        kit::followChanges(cell, numbers[number]->color, [&marker, &landing, &cell](Color color) {
             cell.get<Image>()->enabled = color != currentText;
             if (color != currentText) return;
             marker.active = true;

@@ -1,5 +1,4 @@
 #include "match/timeline_steps.hpp"
-#include "screens/match/follower.hpp"
 #include "screens/match/pieces.hpp"
 
 namespace bingo::match {
@@ -10,7 +9,8 @@ void addLeadingCard(const Set& set, const Box& box, kit::CardLook look, std::siz
     Object& root = *card.root;
     set.ranking.cartela[place] = gridOf(card);
     // A place that no card fills has only the hyphen for a title.
-    root.add<TextFollower>(card.title->text, [&root](const std::string& title) { root.alpha = title == "-" ? 0 : 1; });
+    kit::followChanges(root, card.title->text,
+                       [&root](const std::string& title) { root.alpha = title == "-" ? 0 : 1; });
 
     // A NextAnim of n makes cell n - 1 jump.
     auto& timeline = root.add<Animator>();

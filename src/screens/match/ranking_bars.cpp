@@ -1,5 +1,4 @@
 #include "match/missing_numbers.hpp"
-#include "screens/match/follower.hpp"
 #include "screens/match/pieces.hpp"
 
 namespace bingo::match {
@@ -19,7 +18,7 @@ Label& addSlot(Object& bar, Vec2 centre, const SlotLook& number, const SlotLook&
     Object& slot = bar.child("slot", Box::around(centre, number.size));
     auto& plate = slot.add<Image>();
     auto& label = slot.child("text").add<Label>("", number.text);
-    slot.add<TextFollower>(label.text, [&slot, &plate, &label, number, rowLabel](const std::string& text) {
+    kit::followChanges(slot, label.text, [&slot, &plate, &label, number, rowLabel](const std::string& text) {
         const SlotLook& look = isRowLabel(text) ? rowLabel : number;
         plate.sprite = text.empty() ? Sprite() : look.plate;
         slot.size = look.size;
@@ -44,8 +43,8 @@ void followCard(const Set& set, Object& bar, Object& name, const Label& id, cons
         bar.alpha = isBlank(id) && isBlank(venue) ? 0 : 1;
         if (moves) slide.reset();
     };
-    bar.add<TextFollower>(id.text, dress);
-    bar.add<TextFollower>(venue.text, dress);
+    kit::followChanges(bar, id.text, dress);
+    kit::followChanges(bar, venue.text, dress);
 }
 
 void dressClassicBar(const Set& set, Object& bar, std::size_t place) {
@@ -61,7 +60,7 @@ void dressClassicBar(const Set& set, Object& bar, std::size_t place) {
     auto& text = name.add<Label>("", kit::nameText(27, white, Align::left));
     // The id is written once more in gold, exactly over the start of the text.
     auto& id = name.add<Label>("", kit::nameText(27, kit::gold, Align::left));
-    name.add<TextFollower>(text.text, [&id](const std::string& both) { id.text = both.substr(0, both.find(' ')); });
+    kit::followChanges(name, text.text, [&id](const std::string& both) { id.text = both.substr(0, both.find(' ')); });
     set.ranking.barRank[place] = text;
     followCard(set, bar, name, id, text);
 
@@ -124,7 +123,7 @@ void addRankingBars(const Set& set, const Box& box) {
 
         // In a match of few cards the panel ends under the last of them.
         const Box filled{0, 0, box.w, box.h - pitch * static_cast<double>(count - 1 - place)};
-        bar.add<Follower<double>>(bar.alpha, [&plate, filled, place](double shown) {
+        kit::followChanges(bar, bar.alpha, [&plate, filled, place](double shown) {
             if (place == 0 || (shown > 0 && filled.h > plate.size.y)) plate.place(filled);
         });
     }

@@ -18,18 +18,6 @@ constexpr Vec2 frameReach{28, 28};
 // As many digits as the entry can show.
 constexpr std::size_t longestEntry = 9;
 
-// Lights the digit key under the frame in gold.
-class KeyLighter : public Component {
-public:
-    void onFrame(double /*frameTime*/) override {
-        const ReplayTableEvents& events = *ReplayTableEvents::Instance;
-        cap->color = events.selectionField->enabled && events.selectionFieldPosition == position ? kit::gold : white;
-    }
-
-    Ref<Image> cap;
-    int position = 0;
-};
-
 void addEntry(Object& table, ReplayTableEvents& events) {
     addLabel(table, {margin + 4, 92, 700, 48}, "Número do sorteio", kit::nameText(36, kit::cream, Align::left));
     const Plate paper{
@@ -59,7 +47,7 @@ kit::TouchButton addKey(Object& table, ReplayTableEvents& events, int position, 
 void addSubmitKey(Object& table, ReplayTableEvents& events) {
     const kit::TouchButton key = addKey(table, events, keypad::submit, submitBox, "ASSISTIR",
                                         &ReplayTableEvents::AccessReplay, {kit::ButtonColor::green, {}, 60});
-    Object& cap = *key.caption->object().parent();
+    Object& cap = key.cap->object();
     const Vec2 iconAt = cap.area().centre() - Vec2{176, 0};
     key.caption->object().position.x += 34;
     Object& play = addImage(cap, Box::around(iconAt, {54, 54}), "icon/arrow").object();
@@ -80,9 +68,10 @@ void addDigitKeys(Object& table, ReplayTableEvents& events) {
         const kit::TouchButton key = addKey(table, events, position, {corner.x, corner.y, keySize.x, keySize.y}, digit,
                                             &ReplayTableEvents::InsertTouchedNumber, {.textSize = 88});
         key.root->name = digit;
-        auto& lighter = key.root->add<KeyLighter>();
-        lighter.cap = key.caption->object().parent()->get<Image>();
-        lighter.position = position;
+        kit::follow(*key.root, [&events, cap = key.cap, position] {
+            const bool framed = events.selectionField->enabled && events.selectionFieldPosition == position;
+            cap->color = framed ? kit::gold : white;
+        });
     }
 }
 

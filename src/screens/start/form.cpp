@@ -39,7 +39,7 @@ void addArrowButton(Object& parent, Vec2 centre, Key key) {
     const kit::TouchButton button =
         kit::addButton(parent, Box::around(centre, {220, 88}), "", press, {kit::ButtonColor::blue});
     button.button->selectedByPress = false;
-    Object& cap = *button.caption->object().parent();
+    Object& cap = button.cap->object();
     addImage(cap, Box::around(cap.area().centre(), {52, 52}), "icon/arrow").object().rotation =
         key == Key::up ? -90 : 90;
 }

@@ -1,8 +1,8 @@
-#include "screens/lobby/bindings.hpp"
+#include "screens/kit/bindings.hpp"
 
 #include "stage/ease.hpp"
 
-namespace bingo::lobby {
+namespace bingo::kit {
 namespace {
 
 constexpr double fadeTime = 0.35;
@@ -44,4 +44,4 @@ void easeInWhile(Object& object, Condition condition) {
     object.parent()->add<Follower>(std::move(step));
 }
 
-}  // namespace bingo::lobby
+}  // namespace bingo::kit
