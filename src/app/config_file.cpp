@@ -79,12 +79,12 @@ Sections fieldsOf(Config& config) {
     Config::Server& server = config.server;
     return {
         {"server",
-         {{"leading_label", hostPart(server.leadingLabel)},
+         {{"leading_label", hostPart(server.hosts.leadingLabel)},
           {"top_level_label",
-           text(server.topLevelLabel, "the end of a host name in quotes, with or without a port", isHostEnding)},
-          {"tv_host", hostPart(server.mainLinkTV)},
-          {"phone_host", hostPart(server.mainLinkCel)},
-          {"replay_host", hostPart(server.replayHost)},
+           text(server.hosts.topLevelLabel, "the end of a host name in quotes, with or without a port", isHostEnding)},
+          {"tv_host", hostPart(server.hosts.mainLinkTV)},
+          {"phone_host", hostPart(server.hosts.mainLinkCel)},
+          {"replay_host", hostPart(server.hosts.replayHost)},
           {"match_version", tag(server.matchVersion)},
           {"lobby_version", tag(server.lobbyVersion)}}},
         {"device", {{"setup", setup(config.start)}, {"money_symbol", text(config.moneySymbol)}}},

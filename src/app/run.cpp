@@ -72,7 +72,7 @@ void show(const Program& program, const Options& options, const Config& config, 
     platform::ImageDecoder pictures;
     platform::Mixer mixer(assets / "sound", console);
     platform::VideoFiles video(files, mixer.soundtrack());
-    platform::Machine machine(serverAddress(config.server, Host::television, "00", "").value_or(""));
+    platform::Machine machine(serverAddress(config.server.hosts, Host::television, noSubDomain, "").value_or(""));
 
     Stage stage({console, settings, files, http, pictures, mixer, video, machine}, program.screens(config),
                 std::random_device()());

@@ -9,7 +9,6 @@ namespace {
 
 constexpr double failedDownloadWait = 3;
 // A break in a watched colour starts its countdown again, unless that has hardly begun.
-constexpr double knobWatchTime = 41;
 constexpr double knobWatchRestartsBelow = 40;
 
 void reload() {
@@ -28,7 +27,7 @@ void watchKnob(Color watched, double& countdown, double frameTime) {
         countdown -= frameTime;
         if (countdown < 0) reload();
     } else if (countdown < knobWatchRestartsBelow) {
-        countdown = knobWatchTime;
+        countdown = ErrorScreen_Controller::knobWatchTime;
     }
 }
 

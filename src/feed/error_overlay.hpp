@@ -10,6 +10,8 @@ namespace bingo {
 
 class ErrorScreen_Controller : public Component {
 public:
+    static constexpr double knobWatchTime = 41;
+
     static inline Ref<ErrorScreen_Controller> Instance;
 
     void onFrame(double frameTime) override;

@@ -11,7 +11,8 @@ struct Config {
     // What screen 0 holds.
     enum class Start { wizard, form, phone };
 
-    struct Server : HostWords {
+    struct Server {
+        HostWords hosts;
         std::string matchVersion = "1";
         std::string lobbyVersion = "1";
     };

@@ -41,5 +41,11 @@ inline double swell(double t) {
     return inOut(2 * t);
 }
 
+// Out and back `times` times, dying away.
+template <int times>
+double wobble(double t) {
+    return std::sin(2 * std::numbers::pi * times * t) * (1 - t);
+}
+
 }  // namespace ease
 }  // namespace bingo

@@ -16,10 +16,10 @@ Config read(const std::string& text) {
 
 auto valuesOf(const Config& config) {
     const Config::Server& server = config.server;
-    return std::tuple(server.leadingLabel, server.topLevelLabel, server.mainLinkTV, server.mainLinkCel,
-                      server.replayHost, server.matchVersion, server.lobbyVersion, config.start, config.moneySymbol,
-                      config.phone.serverWord, config.phone.venueId, config.phone.country,
-                      config.cryptoTest.digestPassword, config.cryptoTest.plainPassword);
+    return std::tuple(server.hosts.leadingLabel, server.hosts.topLevelLabel, server.hosts.mainLinkTV,
+                      server.hosts.mainLinkCel, server.hosts.replayHost, server.matchVersion, server.lobbyVersion,
+                      config.start, config.moneySymbol, config.phone.serverWord, config.phone.venueId,
+                      config.phone.country, config.cryptoTest.digestPassword, config.cryptoTest.plainPassword);
 }
 
 TEST(ConfigFile, EveryKeyReachesItsOwnField) {

@@ -19,12 +19,17 @@ Ball addBall(Object& parent, const Box& box, BallPaint paint) {
     return dressBall(parent.child("ball", box), paint);
 }
 
+Ball addBall(Object& parent, const Box& box, Sprite picture, std::string text) {
+    Ball ball = addBall(parent, box, BallPaint::picture);
+    ball.body->sprite = std::move(picture);
+    ball.number->text = std::move(text);
+    return ball;
+}
+
 Ball addBall(Object& parent, const Box& box, int number) {
     constexpr int numbersToAColor = 15;
-    Ball ball = addBall(parent, box, BallPaint::picture);
-    ball.body->sprite = ballPictures.at(static_cast<std::size_t>((number - 1) / numbersToAColor));
-    ball.number->text = std::to_string(number);
-    return ball;
+    return addBall(parent, box, ballPictures.at(static_cast<std::size_t>((number - 1) / numbersToAColor)),
+                   std::to_string(number));
 }
 
 }  // namespace bingo::kit

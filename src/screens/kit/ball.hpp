@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "screens/kit/palette.hpp"
 #include "stage/widgets.hpp"
@@ -26,6 +27,8 @@ struct Ball {
 // Makes a ball, red or white and without a number, of an object that has its size and no children yet.
 Ball dressBall(Object& root, BallPaint paint);
 Ball addBall(Object& parent, const Box& box, BallPaint paint);
+// One of ballPictures, with a letter or another short text on it.
+Ball addBall(Object& parent, const Box& box, Sprite picture, std::string text);
 // A ball that shows a number from 1 to 90 in that number's colour.
 Ball addBall(Object& parent, const Box& box, int number);
 

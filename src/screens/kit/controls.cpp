@@ -106,9 +106,8 @@ Object& addFocusRing(Object& control, double radius) {
     constexpr double reach = 12;
     Object& ring = control.child("focus", control.area().inset(-reach));
     constexpr double halo = 4;
-    addImage(ring, ring.area().inset(-halo),
-             Plate{.radius = radius + reach + halo, .fill = transparent, .border = 13, .edge = rgb(0xFFC040)});
-    addImage(ring, ring.area(), Plate{.radius = radius + reach, .fill = transparent, .border = 7});
+    addImage(ring, ring.area().inset(-halo), outline(radius + reach + halo, 13, amber));
+    addImage(ring, ring.area(), outline(radius + reach, 7));
     ring.active = false;
     return ring;
 }

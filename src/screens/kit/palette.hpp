@@ -27,6 +27,7 @@ inline constexpr Color dustyBlue = rgb(0x7F9FD0);
 // Lines, lights and shades.
 inline constexpr Color brass = rgb(0xC8902C);
 inline constexpr Color skyEdge = rgb(0x8FD3FF);
+inline constexpr Color amber = rgb(0xFFC040);
 inline constexpr Color warmLight = rgb(0xFFC860);
 inline constexpr Color dimmer = rgb(0x0C0208).withAlpha(0.68);
 

@@ -31,12 +31,24 @@ Plate cloudPanel(double radius, Gradient face, Color edge) {
             .shadow = {rgb(0x04153A).withAlpha(0.42), 9, 7}};
 }
 
+Plate cloudPlaque() {
+    return cloudPanel(pill, fill::sunshine, white);
+}
+
+Plate cloudDisc() {
+    return cloudPanel(pill, fill::deepBlue, white);
+}
+
 Plate panel(Look look, double radius) {
     return look == Look::classic ? goldFrame(radius) : cloudPanel(radius);
 }
 
 Plate bar(Gradient face, double radius) {
     return {.radius = radius, .fill = std::move(face)};
+}
+
+Plate outline(double radius, double width, Gradient paint) {
+    return {.radius = radius, .fill = transparent, .border = width, .edge = std::move(paint)};
 }
 
 Plate glowing(Plate plate, Color light) {

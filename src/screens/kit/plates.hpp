@@ -20,12 +20,17 @@ Plate plaque();
 Plate tierPanel(Gradient face, double radius = 18);
 // The cloud look's panel: a thin bright edge round a face, with a shadow.
 Plate cloudPanel(double radius = 22, Gradient face = fill::deepBlue, Color edge = skyEdge);
+// Two of them in a white edge: a yellow pill for a short title, and a dark disc for a dial.
+Plate cloudPlaque();
+Plate cloudDisc();
 // The usual panel of either look.
 Plate panel(Look look, double radius = 22);
 // A row, chip or cell with neither edge nor shadow.
 Plate bar(Gradient face, double radius = 12);
-// The same plate with a glow in place of its shadow, for what is live or chosen.
-Plate glowing(Plate plate, Color light = rgb(0xFFC040));
+// A border round nothing.
+Plate outline(double radius, double width, Gradient paint = white);
+// That plate with a glow in place of its shadow, for what is live or chosen.
+Plate glowing(Plate plate, Color light = amber);
 // A key of a remote control, standing on a dark lip.
 Plate keyCap(Gradient face, double radius = 16);
 

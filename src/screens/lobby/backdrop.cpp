@@ -90,9 +90,8 @@ Object& addBingoBalls(Object& parent, const Box& box) {
     Object& row = parent.child("balls", box);
     const double pitch = (box.w - box.h) / (letters.size() - 1);
     for (std::size_t index = 0; index < letters.size(); ++index) {
-        const auto place = static_cast<int>(index);
-        const kit::Ball ball = kit::addBall(row, {std::round(pitch * place), 0, box.h, box.h}, 1 + 15 * place);
-        ball.number->text = letters[index];
+        const Box place{std::round(pitch * static_cast<double>(index)), 0, box.h, box.h};
+        kit::addBall(row, place, kit::ballPictures.at(index), std::string(1, letters[index]));
     }
     return row;
 }

@@ -52,7 +52,7 @@ Label& addClassicFace(const Lobby& lobby, Object& dial, Vec2 centre) {
 }
 
 Label& addCloudFace(const Lobby& lobby, Object& dial, Vec2 centre) {
-    Plate face = kit::cloudPanel(kit::pill, kit::fill::deepBlue, white);
+    Plate face = kit::cloudDisc();
     face.border = 5;
     kit::addRays(dial, disc(centre, 840), white.withAlpha(0.5));
     addImage(dial, disc(centre, 432), face);
@@ -67,7 +67,7 @@ Object& addGreatDial(const Lobby& lobby, Object& front) {
     Object& dial = front.child("great dial", disc(wholeScreen.centre(), 600));
     const Vec2 middle = dial.area().centre();
     if (lobby.cloud) {
-        Plate face = kit::cloudPanel(kit::pill, kit::fill::deepBlue, white);
+        Plate face = kit::cloudDisc();
         face.border = 8;
         addImage(dial, dial.area().inset(20), face);
     } else {
@@ -81,7 +81,7 @@ Object& addGetReady(const Lobby& lobby, Object& front) {
     Object& words = front.child("get ready");
     const Box top{580, 92, 760, 124};
     if (lobby.cloud) {
-        addImage(words, top.inset(40, 6), kit::cloudPanel(kit::pill, kit::fill::sunshine, white));
+        addImage(words, top.inset(40, 6), kit::cloudPlaque());
         addLabel(words, top, "VAI COMEÇAR!", kit::amountText(72, kit::navy));
     } else {
         kit::addSign(words, top, "VAI COMEÇAR!", lobby.detail);

@@ -15,7 +15,6 @@ namespace {
 using lobby::Lobby;
 
 // In seconds.
-constexpr int retryWait = 2;
 constexpr int refreshInterval = 20;
 constexpr int refreshLimit = 30;
 constexpr double timeUntilKnown = 9999;
@@ -45,7 +44,7 @@ Lobby addComponents(const Screen& screen) {
 void setUpFeed(const Lobby& lobby) {
     const Config& config = lobby.screen.config;
     DownloadLobbyData& feed = lobby.feed;
-    feed.hosts = static_cast<const HostWords&>(config.server);
+    feed.hosts = config.server.hosts;
     feed.versionSent = config.server.lobbyVersion;
     feed.moneySymbol = config.moneySymbol;
     feed.fullLoadRetry = {.timer_Call_Json_Again = retryWait,

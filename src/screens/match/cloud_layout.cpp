@@ -62,8 +62,7 @@ Spotlight addSpotlight(const Set& set) {
     root.alpha = 0;
     root.add<Image>(kit::bar(kit::navy.withAlpha(0.8), 0));
     if (set.detail == kit::Detail::full) kit::addRays(root, Box::around(spotlight, {1100, 1100}), kit::skyEdge);
-    Object& sign =
-        addImage(root, {640, 836, 640, 120}, kit::cloudPanel(kit::pill, kit::fill::sunshine, white)).object();
+    Object& sign = addImage(root, {640, 836, 640, 120}, kit::cloudPlaque()).object();
     addLabel(sign, sign.area().inset(40, 0), "ÚLTIMA BOLA", kit::amountText(78, kit::navy));
 
     Emitter sparks = kit::sparkBurst(set.detail);
@@ -80,7 +79,7 @@ void addBallAndTray(const Set& set) {
     for (int place = 0; place < BallJourney::chuteSlots - 1; ++place) {
         addImage(set.scene, Box::around(route.newestPlace + route.step * place, {88, 88}), hollow);
     }
-    addGreeting(set, route.display).add<Image>(kit::cloudPanel(kit::pill, kit::fill::deepBlue, white));
+    addGreeting(set, route.display).add<Image>(kit::cloudDisc());
     Object& podium = addFixedSlots(set);
     const Spotlight light = addSpotlight(set);
     addBalls(set, route, [&podium, light](const BallTimeline& timeline) {

@@ -25,7 +25,7 @@ struct Table {
 
 Table addTable(const Set& set, const Box& box, const Plate& plate) {
     Object& root = set.scene.child("table", box);
-    const Sprite halo = kit::glowing(kit::bar(kit::gold, 20), set.screen.cloud ? rgb(0xFFF0A0) : rgb(0xFFC040));
+    const Sprite halo = kit::glowing(kit::bar(kit::gold, 20), set.screen.cloud ? rgb(0xFFF0A0) : kit::amber);
     Object& glow = addImage(root, root.area().inset(set.screen.cloud ? 0 : -4), halo).object();
     root.child("plate").add<Image>(plate);
     Object& lit = root.child("lit");

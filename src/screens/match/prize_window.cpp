@@ -109,8 +109,7 @@ void bringIn(const Window& window, Object& panel, std::size_t index, std::functi
 void addClassicFrame(const Set& set, Object& page, const Box& picture) {
     constexpr double radius = 46;
     const auto addLine = [&](double outset, double width, const Gradient& paint) {
-        addImage(page, picture.inset(-outset),
-                 Plate{.radius = radius + outset, .fill = transparent, .border = width, .edge = paint});
+        addImage(page, picture.inset(-outset), kit::outline(radius + outset, width, paint));
     };
     addLine(18, 36, kit::fill::trim);
     addLine(13, 27, {rgb(0x8E1222), rgb(0x5C0815)});
@@ -130,7 +129,7 @@ void addClassicWinner(const Set& set, const Window& window, std::size_t index) {
     static constexpr std::array<Vec2, mostWinners> sizes{
         {{760, 456}, {680, 444}, {488, 420}, {600, 232}, {488, 232}, {488, 232}}};
     const kit::Card card = kit::addCard(window.page, {0, 0, 440, 228}, kit::CardLook::classic);
-    card.root->get<Image>()->sprite = kit::glowing(kit::goldFrame(18, rgb(0x2A0812), 3), rgb(0xFFC040).withAlpha(0.7));
+    card.root->get<Image>()->sprite = kit::glowing(kit::goldFrame(18, rgb(0x2A0812), 3), kit::amber.withAlpha(0.7));
     set.ranking.cartela_Prize[index] = gridOf(card);
     bringIn(window, *card.root, index, [card, index](std::size_t count) {
         kit::placeCard(card, winnerBox(index, count, sizes.at(count - 1), 724));
@@ -142,7 +141,7 @@ Label& addCloudSign(Object& page) {
         addImage(page, Box::around({wholeScreen.w / 2 + side * 640, 160}, {216, 100}), "sky/cloud");
         addImage(page, Box::around({wholeScreen.w / 2 + side * 450, 156}, {308, 142}), "sky/cloud");
     }
-    Plate plate = kit::cloudPanel(kit::pill, kit::fill::sunshine, white);
+    Plate plate = kit::cloudPlaque();
     plate.border = 7;
     Object& sign = addImage(page, {556, 54, 808, 184}, plate).object();
     return addLabel(sign, sign.area().inset(60, 0), "", kit::amountText(136, kit::navy));
@@ -222,7 +221,7 @@ void addCloudPrizeWindow(const Set& set) {
     window.opening.tween(veil.object(), Fade{1}, 0s, 0s).tween(veil, Tint{white}, 0s, 0.4s);
     window.leaving.tween(veil, Tint{transparent}, 0.1s, leavingTime);
 
-    addImage(window.page, box.inset(-6), Plate{.radius = 52, .fill = transparent, .border = 10});
+    addImage(window.page, box.inset(-6), kit::outline(52, 10));
     addCoins(set, window, {300, 560});
     Emitter stars = kit::confettiRain(set.detail);
     stars.sprites = {"fx/star", "fx/star", "fx/spark"};

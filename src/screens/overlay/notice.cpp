@@ -19,7 +19,7 @@ void dressAsCloud(Object& panel) {
     addImage(panel, panel.area(), kit::cloudPanel(40));
     addImage(panel, {-90, 372, 300, 140}, "sky/cloud");
     addImage(panel, {960, 382, 280, 130}, "sky/cloud");
-    Image& plaque = addImage(panel, {370, -48, 420, 108}, kit::cloudPanel(kit::pill, kit::fill::sunshine, white));
+    Image& plaque = addImage(panel, {370, -48, 420, 108}, kit::cloudPlaque());
     addLabel(plaque.object(), {30, 0, 360, 108}, title, kit::amountText(62, kit::navy));
 }
 

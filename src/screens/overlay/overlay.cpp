@@ -8,9 +8,7 @@
 namespace bingo {
 namespace {
 
-constexpr int retryWait = 2;
 constexpr int reconnectionInterval = 10;
-constexpr double knobWatchTime = 41;
 
 // In the strip under the panels, on either side of the lobby's replay button.
 constexpr Vec2 feedDotCentre{1806, 1018};
@@ -36,7 +34,7 @@ LoadingData& addFeed(const Screen& screen) {
     Object& holder = screen.root.child("feed");
     LoadingData& feed = holder.add<LoadingData>();
     feed.intake = holder.add<MatchIntake>();
-    feed.hosts = static_cast<const HostWords&>(screen.config.server);
+    feed.hosts = screen.config.server.hosts;
     feed.versionSent = screen.config.server.matchVersion;
     feed.isReplay = isReplaySelection(screen.number);
     feed.callJsonAgain_DefinedTime = retryWait;
@@ -65,8 +63,8 @@ ErrorScreen_Controller& addErrorOverlay(const Screen& screen) {
     controller.Situation_4_TimeToTryReconnection = reconnectionInterval;
     controller.verifyColor_Yellow = statusColor::trying;
     controller.verifyColor_Red = statusColor::error;
-    controller.colorCountdown_Yellow = knobWatchTime;
-    controller.colorCountdown_Red = knobWatchTime;
+    controller.colorCountdown_Yellow = ErrorScreen_Controller::knobWatchTime;
+    controller.colorCountdown_Red = ErrorScreen_Controller::knobWatchTime;
     return controller;
 }
 

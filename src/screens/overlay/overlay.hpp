@@ -9,6 +9,9 @@
 
 namespace bingo {
 
+// Seconds before a document that lacked something is asked for again.
+inline constexpr int retryWait = 2;
+
 namespace statusColor {
 inline constexpr Color idle = rgb(0xB8C4D6);
 inline constexpr Color completed = rgb(0x3DE070);

@@ -32,8 +32,7 @@ Object& addSelectorFrame(Object& parent, const Box& around) {
     constexpr double trim = 4;
     Object& frame = parent.child("selector", around.inset(-band - 6));
     const auto addBand = [&](double inset, double width, Gradient paint) {
-        addImage(frame, frame.area().inset(inset),
-                 Plate{.radius = radius - inset, .fill = transparent, .border = width, .edge = std::move(paint)});
+        addImage(frame, frame.area().inset(inset), kit::outline(radius - inset, width, std::move(paint)));
     };
     for (const double reach : {14, 11, 8, 5, 3}) addBand(-reach, reach + 1, kit::gold.withAlpha(0.08));
     addBand(0, band, kit::fill::goldFace);

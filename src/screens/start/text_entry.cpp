@@ -78,12 +78,11 @@ InputField& addField(Object& parent, const Box& box, Keys keys, const KeyboardPl
 
 std::function<void()> addRule(Object& parent, const Box& box, std::string rule, double textSize) {
     constexpr int refused = 1;
-    constexpr Ease shudder = [](double t) { return std::sin(t * radians(3 * 360)) * (1 - t); };
     Label& line = addLabel(parent, box, std::move(rule), kit::bodyText(textSize, softWhite));
     auto& animator = line.object().add<Animator>();
     animator.state("calm");
     animator.state("refused")
-        .tween(line.object(), Move{{0, 0}, {26, 0}}, 0s, 0.6s, shudder)
+        .tween(line.object(), Move{{0, 0}, {26, 0}}, 0s, 0.6s, ease::wobble<3>)
         .tween(line, Tint{kit::gold}, 0s, 0.1s)
         .tween(line, Tint{softWhite}, 2.2s, 2.5s);
     animator.on(anim::NextAnim, refused, "refused");

@@ -24,9 +24,8 @@ void addStepMark(Object& panel, Vec2 centre, int step, int current) {
         addImage(panel, Box::around(centre, {96, 96}), kit::bar(kit::fill::sunshine, kit::pill));
     }
     const double side = step == current ? 86 : 72;
-    const kit::Ball ball = kit::addBall(panel, Box::around(centre, {side, side}), kit::BallPaint::picture);
-    ball.body->sprite = kit::ballPictures.at(static_cast<std::size_t>(step - 1));
-    ball.number->text = number;
+    kit::addBall(panel, Box::around(centre, {side, side}), kit::ballPictures.at(static_cast<std::size_t>(step - 1)),
+                 number);
 }
 
 // The six steps as balls on a rail, lit as far as the current one.

@@ -26,12 +26,6 @@ constexpr std::array<Letter, 5> letters{{{"B", "ball/red", {470, 590}, -16},
                                          {"G", "ball/blue", {1240, 440}, 8},
                                          {"O", "ball/yellow", {1450, 590}, 16}}};
 
-// Out and back `times` times, dying away.
-template <int times>
-double wobble(double t) {
-    return std::sin(radians(360) * times * t) * (1 - t);
-}
-
 void addSounds(Object& parent) {
     auto& audio = parent.add<SuperSorteio_Audio>();
     audio.cameraSource = parent.add<AudioSource>();
@@ -49,7 +43,7 @@ void peek(AnimatorState& state, const Chest& chest, Time begin, Time end) {
 void stir(AnimatorState& state, const Chest& chest, kit::Detail detail) {
     peek(state, chest, 1.2s, 1.7s);
     peek(state, chest, 1.7s, 2.3s);
-    if (detail == kit::Detail::full) state.tween(chest.root, Turn{0, 3.5}, 0.4s, 1.2s, wobble<3>);
+    if (detail == kit::Detail::full) state.tween(chest.root, Turn{0, 3.5}, 0.4s, 1.2s, ease::wobble<3>);
 }
 
 void burstOpen(AnimatorState& state, const Chest& chest) {
@@ -57,7 +51,7 @@ void burstOpen(AnimatorState& state, const Chest& chest) {
     const Vec2 flat{1, 0.05};
     const Time flipped = burst + 0.1s;
     state.tween(chest.root, Turn{0}, 0s, 0.1s)
-        .tween(chest.root, Move{{}, {18, 0}}, 0s, 0.7s, wobble<4>)
+        .tween(chest.root, Move{{}, {18, 0}}, 0s, 0.7s, ease::wobble<4>)
         .tween(chest.root, Stretch{Vec2{1.07, 0.88}}, 0.55s, burst)
         .tween(chest.root, Stretch{whole}, burst, burst + 0.35s, ease::outBack)
         .tween(chest.gleam, Fade{1}, 0s, 0.1s)
@@ -83,9 +77,7 @@ void shine(AnimatorState& state, Object& light, kit::Detail detail) {
 void throwLetters(AnimatorState& state, Object& parent) {
     Time begin = burst + 0.4s;
     for (const Letter& letter : letters) {
-        const kit::Ball ball = kit::addBall(parent, Box::around(letter.place, {190, 190}), kit::BallPaint::picture);
-        ball.body->sprite = letter.ball;
-        ball.number->text = letter.text;
+        const kit::Ball ball = kit::addBall(parent, Box::around(letter.place, {190, 190}), letter.ball, letter.text);
         ball.number->style.size = 100;
         ball.root->drawOrder = lettersDrawOrder;
         ball.root->active = false;

@@ -49,7 +49,7 @@ void buildVideoScreen(const Screen& screen) {
         .at(kit::curtainTime, root.add<CarregandoScenePartida>(), &CarregandoScenePartida::Carregar_Partida);
 
     auto& advert = root.add<Videoload>();
-    advert.hosts = static_cast<const HostWords&>(screen.config.server);
+    advert.hosts = screen.config.server.hosts;
     advert.videoPlay = player;
     advert.videoTex = picture;
     advert.cortina = cortina;
