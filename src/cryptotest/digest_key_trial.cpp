@@ -5,6 +5,7 @@
 #include "cryptotest/cipher.hpp"
 #include "cryptotest/test_text.hpp"
 #include "stage/stage.hpp"
+#include "stage/strings.hpp"
 
 namespace bingo {
 namespace {
@@ -19,9 +20,9 @@ std::string bytesAsAscii(std::string bytes) {
 
 // One "?" for each character, however many bytes it has in UTF-8.
 std::string textAsAscii(std::string_view text) {
-    std::string firstBytes(text);
-    std::erase_if(firstBytes, [](unsigned char byte) { return (byte & 0xC0) == 0x80; });
-    return bytesAsAscii(std::move(firstBytes));
+    std::string leadingBytes(text);
+    std::erase_if(leadingBytes, continuesCharacter);
+    return bytesAsAscii(std::move(leadingBytes));
 }
 
 }  // namespace

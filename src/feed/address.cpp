@@ -4,10 +4,10 @@
 
 #include <fmt/core.h>
 
+#include "stage/strings.hpp"
+
 namespace bingo {
 namespace {
-
-constexpr std::string_view noSubDomain = "00";
 
 const std::string& hostWord(const HostWords& words, Host host) {
     if (host == Host::replay) return words.replayHost;
@@ -22,8 +22,7 @@ bool isTelevision(const Settings& settings) {
 
 bool isServerWord(std::string_view word) {
     return !word.empty() && std::ranges::all_of(word, [](char letter) {
-        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
-               (letter >= '0' && letter <= '9') || letter == '-';
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || isDigit(letter) || letter == '-';
     });
 }
 
@@ -33,6 +32,10 @@ std::optional<std::string> serverAddress(const HostWords& words, Host host, std:
     const std::string subDomain = serverWord == noSubDomain ? "" : fmt::format("{}.", serverWord);
     return fmt::format("http://{}.{}{}.{}/{}", words.leadingLabel, subDomain, hostWord(words, host),
                        words.topLevelLabel, path);
+}
+
+std::optional<std::string> dataAddress(const HostWords& words, const Settings& settings, std::string_view path) {
+    return serverAddress(words, dataHost(isTelevision(settings)), settings.text("SVCODE"), path);
 }
 
 std::string currentMatchPath(int venueId, std::string_view version) {

@@ -27,13 +27,18 @@ constexpr Host dataHost(bool television) {
     return television ? Host::television : Host::phone;
 }
 
+// The server word that adds no label to a host name.
+inline constexpr std::string_view noSubDomain = "00";
+
 // One or more letters, digits and hyphens: anything else in a host name could send a request elsewhere.
 bool isServerWord(std::string_view word);
 
-// Nothing, which fails a Download without a request, unless `serverWord` ("SVCODE") is one. "00" adds no label.
-//     serverAddress(hosts, dataHost(TV_TRUE_CEL_FALSE), settings.text("SVCODE"), "img/logo1.png")
+// Nothing, which fails a Download without a request, unless `serverWord` ("SVCODE") is one.
 std::optional<std::string> serverAddress(const HostWords& words, Host host, std::string_view serverWord,
                                          std::string_view path);
+
+// The same on the data host of this device, by its stored kind and server word.
+std::optional<std::string> dataAddress(const HostWords& words, const Settings& settings, std::string_view path);
 
 // "partida-corrente/25-1", for the lobby and the match feed alike.
 std::string currentMatchPath(int venueId, std::string_view version);

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "stage/strings.hpp"
+
 namespace bingo {
 namespace {
 
@@ -32,14 +34,6 @@ std::unique_ptr<simdjson::dom::parser> parserFor(std::size_t bytes) {
     if (parser->allocate(room, deepestNesting) != simdjson::SUCCESS) return nullptr;
     if (parser->doc.allocate(room) != simdjson::SUCCESS) return nullptr;
     return parser;
-}
-
-std::string_view shortened(std::string_view text) {
-    if (text.size() <= JsonValue::longestText) return text;
-    const auto continuesLetter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
-    std::size_t end = JsonValue::longestText;
-    while (end > 0 && continuesLetter(text[end])) --end;
-    return text.substr(0, end);
 }
 
 template <class Number>
@@ -80,7 +74,7 @@ std::vector<JsonValue> JsonValue::elements(std::size_t most) const {
 std::optional<std::string> JsonValue::optionalText() const {
     if (!element_) return std::nullopt;
     switch (element_->type()) {
-        case Type::STRING: return std::string(shortened(element_->get_string().value_unsafe()));
+        case Type::STRING: return std::string(firstBytes(element_->get_string().value_unsafe(), longestText));
         case Type::INT64: return std::to_string(element_->get_int64().value_unsafe());
         case Type::UINT64: return std::to_string(element_->get_uint64().value_unsafe());
         // The shortest text that gives this number back, which up to fifteen digits is the one that the server wrote.

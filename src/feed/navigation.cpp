@@ -1,14 +1,9 @@
 #include "feed/navigation.hpp"
 
+#include "feed/stored_values.hpp"
 #include "stage/stage.hpp"
 
 namespace bingo {
-namespace {
-
-// The stored "VAD" when the lobby last reported an advert video.
-constexpr int advertExists = 1;
-
-}  // namespace
 
 void ResgateDeCenaAtual::onStart() {
     actualScene = stage().screen();
@@ -24,7 +19,7 @@ void CarregandoScenePartida::Carregar_Partida() {
         LOBBY_ONLY_Entrar_Na_Partida_1 = true;
     } else if (isMatch(screen) || isVideo(screen)) {
         const bool advertMayFollow = screen == Scene_Partida || screen == Scene_SuperSorteio_Partida;
-        const bool advert = advertMayFollow && stage().settings().integer("VAD") == advertExists;
+        const bool advert = advertMayFollow && stage().settings().integer("VAD") == withAdvert;
         stage().openScreen(advert ? Scene_Video : lobbyOf(screen));
     }
 }

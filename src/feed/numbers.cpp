@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "stage/strings.hpp"
+
 namespace bingo {
 namespace {
 
@@ -51,7 +53,7 @@ std::optional<std::int64_t> leadingDigits(std::string_view digits, std::int64_t 
 }  // namespace
 
 bool isDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return !text.empty() && std::ranges::all_of(text, isDigit);
 }
 
 std::optional<int> wholeNumber(std::string_view text) {

@@ -2,20 +2,13 @@
 
 #include "feed/navigation.hpp"
 #include "stage/stage.hpp"
+#include "stage/strings.hpp"
 
 namespace bingo {
 namespace {
 
 constexpr double patience = 10;
 constexpr int callsThatOnlyCount = 3;
-
-std::string withLineBreaks(std::string text) {
-    constexpr std::string_view mark = "_-_";
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-        text.replace(at, mark.size(), "\n");
-    }
-    return text;
-}
 
 bool isPlaceholder(std::string_view text) {
     return text == "9.999.99" || text == "---";
@@ -24,7 +17,7 @@ bool isPlaceholder(std::string_view text) {
 }  // namespace
 
 void ErrorDetection::onStart() {
-    errorScreenText->text = withLineBreaks(errorScreenText_Localize);
+    errorScreenText->text = withLineBreaks(errorScreenText_Localize, "_-_");
     timeout = patience;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "feed/navigation.hpp"
+#include "feed/stored_values.hpp"
 #include "lobby/media_stamps.hpp"
 #include "stage/download.hpp"
 #include "stage/stage.hpp"
@@ -12,8 +13,6 @@ namespace bingo {
 namespace {
 
 constexpr const char* localCopy = "adv.mp4";
-// The stored "VER" of a device that asked for light screens.
-constexpr int lowQuality = 2;
 
 // All in seconds.
 constexpr double waitAfterDownload = 2;
@@ -58,8 +57,7 @@ void Videoload::onFrame(double frameTime) {
 }
 
 Task Videoload::DownloadVideo() {
-    const std::string serverWord = stage().settings().text("SVCODE");
-    const auto url = serverAddress(hosts, dataHost(isTelevision(stage().settings())), serverWord, "img/video.mp4");
+    const auto url = dataAddress(hosts, stage().settings(), "img/video.mp4");
     {
         // The reply may be very large, so it goes before the waits begin.
         const HttpReply reply = co_await Download(stage(), url, Http::Content::video);
@@ -70,7 +68,7 @@ Task Videoload::DownloadVideo() {
         co_return;
     }
     co_await seconds(waitAfterDownload);
-    if (serverWord != "00") co_await seconds(furtherWaitForSubDomain);
+    if (stage().settings().text("SVCODE") != noSubDomain) co_await seconds(furtherWaitForSubDomain);
     prepare();
 }
 
@@ -115,7 +113,7 @@ void Videoload::play() {
 void Videoload::leaveForLobby() {
     PlayController = failed;
     const bool light =
-        isLight(ResgateDeCenaAtual::Instance->actualScene) || stage().settings().integer("VER") == lowQuality;
+        isLight(ResgateDeCenaAtual::Instance->actualScene) || stage().settings().integer("VER") == Quality_Low;
     stage().openScreen(light ? Scene_LobbyLight : Scene_Lobby);
 }
 

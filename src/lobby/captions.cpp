@@ -1,5 +1,7 @@
 #include "lobby/captions.hpp"
 
+#include "stage/strings.hpp"
+
 namespace bingo {
 
 void LobbyLocalize::TranslateLobby() {
@@ -10,13 +12,7 @@ void LobbyLocalize::TranslateLobby() {
           &anticipated, &inDay}) {
         if (caption->label) caption->label->text = caption->text;
     }
-    if (!noOngPhrase.label) return;
-
-    constexpr std::string_view lineBreak = "NEWLINE";
-    std::string& phrase = noOngPhrase.label->text;
-    for (auto at = phrase.find(lineBreak); at != std::string::npos; at = phrase.find(lineBreak, at)) {
-        phrase.replace(at, lineBreak.size(), "\n");
-    }
+    if (noOngPhrase.label) noOngPhrase.label->text = withLineBreaks(noOngPhrase.text, "NEWLINE");
 }
 
 }  // namespace bingo

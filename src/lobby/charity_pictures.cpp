@@ -7,8 +7,7 @@ namespace bingo {
 namespace {
 
 PictureRequest requestFor(const HostWords& hosts, std::string_view path, Image& target, Sprite loading, Sprite error) {
-    const Settings& settings = target.stage().settings();
-    return {.url = serverAddress(hosts, dataHost(isTelevision(settings)), settings.text("SVCODE"), path),
+    return {.url = dataAddress(hosts, target.stage().settings(), path),
             .target = target,
             .loadingPlaceholder = std::move(loading),
             .errorPlaceholder = std::move(error)};
@@ -46,7 +45,7 @@ void ChangeONGScreen::download(std::string_view path, const Ref<Image>& target) 
 
 void LoadLogo::onStart() {
     PictureRequest request = requestFor(hosts, path_, *logo, loadingImage, transparentLogo);
-    if (stage().settings().text("SVCODE") == "00") showOnlyOnSuccess(request);
+    if (stage().settings().text("SVCODE") == noSubDomain) showOnlyOnSuccess(request);
     loadPicture(std::move(request));
 }
 

@@ -1,15 +1,12 @@
 #include "lobby/media_stamps.hpp"
 
+#include "feed/stored_values.hpp"
 #include "lobby/charity_pictures.hpp"
 #include "stage/pictures.hpp"
 #include "stage/stage.hpp"
 
 namespace bingo {
 namespace {
-
-// The values of "VAD", by which a finished match chooses the next screen.
-constexpr int withAdvert = 1;
-constexpr int withoutAdvert = 2;
 
 void takeVideo(Settings& settings, const lobbyDadosList& entry) {
     Lobby_PrepareVideo& video = *Lobby_PrepareVideo::Instance;

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "stage/strings.hpp"
+
 namespace bingo {
 namespace {
 
@@ -14,8 +16,7 @@ constexpr int hoursInDay = 24;
 constexpr int untilAnotherDay = 86'460;
 
 std::optional<int> twoDigits(std::string_view text, std::size_t at) {
-    const auto digit = [&](std::size_t index) { return text[index] >= '0' && text[index] <= '9'; };
-    if (text.size() < at + 2 || !digit(at) || !digit(at + 1)) return std::nullopt;
+    if (text.size() < at + 2 || !isDigit(text[at]) || !isDigit(text[at + 1])) return std::nullopt;
     return (text[at] - '0') * 10 + (text[at + 1] - '0');
 }
 
@@ -34,7 +35,7 @@ int wholeSeconds(double remaining) {
 
 std::string firstFive(std::string_view text) {
     int characters = 0;
-    const auto beginsSixth = [&](char byte) { return (byte & 0xC0) != 0x80 && ++characters > 5; };
+    const auto beginsSixth = [&](char byte) { return !continuesCharacter(byte) && ++characters > 5; };
     return {text.begin(), std::find_if(text.begin(), text.end(), beginsSixth)};
 }
 

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "stage/strings.hpp"
+
 namespace bingo {
 namespace {
 
@@ -55,7 +57,7 @@ std::string historyHeader(std::string_view drawWord, std::string_view source) {
     std::size_t part = 0;
     for (const char character : source) {
         if (character == '-') ++part;
-        if (character >= '0' && character <= '9' && part < digits.size()) digits[part] += character;
+        if (isDigit(character) && part < digits.size()) digits[part] += character;
     }
     const auto& [id, date, time] = digits;
     if (date.size() < 4 || time.size() < 4) return id;

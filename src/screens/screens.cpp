@@ -2,6 +2,7 @@
 
 #include "feed/navigation.hpp"
 #include "feed/screen_numbers.hpp"
+#include "feed/stored_values.hpp"
 #include "screens/lobby/lobby_screen.hpp"
 #include "screens/match/match_screen.hpp"
 #include "screens/replay/replay_screen.hpp"
@@ -39,7 +40,7 @@ void build(const Screen& screen) {
 
 ScreenBuilder showScreens(Config config) {
     return [config = std::move(config)](int number, Object& root) {
-        build({number, root, config, isLight(number), root.stage().settings().integer("GRAPH") == 1});
+        build({number, root, config, isLight(number), root.stage().settings().integer("GRAPH") == Interface_Cloud});
     };
 }
 

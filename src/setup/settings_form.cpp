@@ -4,18 +4,9 @@
 #include "feed/screen_numbers.hpp"
 #include "setup/server_word.hpp"
 #include "stage/stage.hpp"
+#include "stage/strings.hpp"
 
 namespace bingo {
-namespace {
-
-std::string withLineBreaks(std::string text) {
-    constexpr std::string_view mark = "_-_";
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
-        text.replace(at, mark.size(), "\n");
-    return text;
-}
-
-}  // namespace
 
 void InputActivation::onStart() {
     Settings& settings = stage().settings();
@@ -70,7 +61,7 @@ void GoButtonConfig::GoButtonPressed() {
 void MTranslation_FirstTimeConfig::onFrame(double /*frameTime*/) {
     const auto country = static_cast<std::size_t>(InputActivation::Instance->selectedCountry);
     if (country == 0) return;
-    message->text = withLineBreaks(LOCALIZE_message.at(country));
+    message->text = withLineBreaks(LOCALIZE_message.at(country), "_-_");
     message_lightver->text = LOCALIZE_message_lightver.at(country);
 }
 

@@ -3,13 +3,10 @@
 
 #include <string>
 
+#include "feed/stored_values.hpp"
 #include "stage/component.hpp"
 
 namespace bingo {
-
-// The values of the settings "GRAPH" and "VER".
-enum DisplayInterface : int { Interface_Cloud = 1, Interface_Classic = 2 };
-enum DisplayQuality : int { Quality_High = 1, Quality_Low = 2 };
 
 enum class ConfigStep {
     country = 1,

@@ -77,7 +77,7 @@ void ChooseOption::followArrows(Object& selector) {
 
 bool ChooseOption::takeTouchedOption() {
     const std::string digits = stage().selected()->object().name.substr(0, 2);
-    if (digits.size() < 2 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (digits.size() < 2 || !isDigits(digits)) return false;
     Option_Number_Actual = std::stoi(digits);
     return true;
 }

@@ -1,7 +1,7 @@
 #include "stage/controls.hpp"
 
 #include "stage/stage.hpp"
-#include "stage/text_layout.hpp"
+#include "stage/strings.hpp"
 
 namespace bingo {
 
@@ -70,8 +70,7 @@ void InputField::setText(std::string text) {
 void InputField::append(std::string_view characters) {
     std::string longer = text();
     for (const char letter : characters) {
-        const bool digit = letter >= '0' && letter <= '9';
-        if (content == Content::digits ? digit : static_cast<unsigned char>(letter) >= ' ') longer += letter;
+        if (content == Content::digits ? isDigit(letter) : static_cast<unsigned char>(letter) >= ' ') longer += letter;
     }
     while (longer.size() > limit) longer.resize(withoutLastCharacter(longer).size());
     setText(std::move(longer));

@@ -1,22 +1,13 @@
 #include "stage/text_layout.hpp"
 
+#include "stage/strings.hpp"
+
 namespace bingo {
 namespace {
 
 // More than any screen can show; it bounds the work that an absurd text from the server can cause.
 constexpr std::size_t longestText = 4000;
 constexpr std::string_view ellipsis = "…";
-
-bool continuesCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// At most `bytes` of the text, in whole characters.
-std::string_view firstBytes(std::string_view text, std::size_t bytes) {
-    if (bytes >= text.size()) return text;
-    while (bytes > 0 && continuesCharacter(text[bytes])) --bytes;
-    return text.substr(0, bytes);
-}
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> parts(1);
@@ -107,10 +98,6 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, Vec2 box, c
 
 double textHeight(const TextLayout& layout, const TextStyle& style) {
     return layout.size * (capHeight + style.lineHeight * (static_cast<double>(layout.lines.size()) - 1));
-}
-
-std::string_view withoutLastCharacter(std::string_view text) {
-    return text.empty() ? text : firstBytes(text, text.size() - 1);
 }
 
 }  // namespace bingo

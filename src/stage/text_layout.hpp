@@ -27,7 +27,4 @@ TextLayout layoutText(std::string_view text, const TextStyle& style, Vec2 box, c
 // From the top of the first line's capitals to the last baseline.
 double textHeight(const TextLayout& layout, const TextStyle& style);
 
-// The text without its last UTF-8 character.
-std::string_view withoutLastCharacter(std::string_view text);
-
 }  // namespace bingo

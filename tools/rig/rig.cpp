@@ -1,7 +1,9 @@
 #include "rig/rig.hpp"
 
 #include "feed/match_feed.hpp"
+#include "feed/stored_values.hpp"
 #include "screens/screens.hpp"
+#include "stage/strings.hpp"
 #include "stage/widgets.hpp"
 
 namespace bingo::rig {
@@ -21,8 +23,12 @@ public:
 }  // namespace
 
 Settings::Values television(Layout layout, bool light) {
-    return {{"SVCODE", "00"}, {"SVBD", 25},           {"FLAG", 1},
-            {"VEXTA", 1},     {"VER", light ? 2 : 1}, {"GRAPH", layout == Layout::cloud ? 1 : 2}};
+    return {{"SVCODE", "00"},
+            {"SVBD", 25},
+            {"FLAG", 1},
+            {"VEXTA", 1},
+            {"VER", light ? Quality_Low : Quality_High},
+            {"GRAPH", layout == Layout::cloud ? Interface_Cloud : Interface_Classic}};
 }
 
 Rig::Rig(Setup setup) : frameTime(setup.frameTime), server(setup.server), setup_(std::move(setup)) {
@@ -82,7 +88,7 @@ void Rig::press(Key key) {
 
 void Rig::type(std::string_view text) {
     for (const char letter : text) {
-        Input input = letter >= '0' && letter <= '9' ? Input{digitKey(letter - '0')} : Input();
+        Input input = isDigit(letter) ? Input{digitKey(letter - '0')} : Input();
         input.typed = letter;
         send(std::move(input));
     }

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/sdl.hpp"
+#include "stage/strings.hpp"
 #include "stage/text_layout.hpp"
 
 namespace bingo::platform {
@@ -61,10 +62,6 @@ void print(Bitmap& bitmap, const Mask& mask, int drop, const ColorOfRow& colorOf
         for (int x = 0; x < bitmap.width; ++x) ink[x] = values[x] * 0x01010101U;
         blendRow(bitmap.row(y + drop), ink.data(), bitmap.width, premultiplied(colorOfRow(mask.area.top + y)));
     }
-}
-
-bool isDigit(char character) {
-    return character >= '0' && character <= '9';
 }
 
 std::u32string codePoints(std::string_view utf8) {
