@@ -13,9 +13,7 @@ constexpr std::string_view matchPath = "partida-corrente/25-feed";
 // A television that is switched on during match 4821. Its feed has an address of its own, so that faults spare the
 // lobby.
 rig::Setup duringAMatch(rig::Layout layout, int lobby) {
-    rig::Setup setup{.settings = rig::television(layout, isLight(lobby)), .firstScreen = lobby};
-    setup.server.firstMatchIn = -60;
-    setup.server.game = {.cards = 8, .balls = 40};
+    rig::Setup setup = rig::inLobby({.firstMatchIn = -60, .game = {.cards = 8, .balls = 40}}, layout, isLight(lobby));
     setup.config.server.matchVersion = "feed";
     return setup;
 }

@@ -45,12 +45,9 @@ struct Show {
 };
 
 rig::Setup runningMatch(const Show& show, double frameTime) {
-    rig::Setup setup{.settings = rig::television(show.layout, show.light),
-                     .firstScreen = show.light ? Scene_LobbyLight : Scene_Lobby,
-                     .frameTime = frameTime};
-    setup.server.firstMatchIn = -60;
+    rig::Setup setup = rig::inLobby({.firstMatchIn = -60, .game = show.wish}, show.layout, show.light);
     setup.server.start.second = 2;
-    setup.server.game = show.wish;
+    setup.frameTime = frameTime;
     return setup;
 }
 

@@ -9,10 +9,6 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 using Values = Settings::Values;
 
-void press(Journey& tv, std::initializer_list<Key> keys) {
-    for (const Key key : keys) tv.press(key);
-}
-
 // Each text once its panel has come to rest.
 void touch(Journey& tv, std::initializer_list<std::string> texts) {
     for (const std::string& text : texts) {
@@ -83,14 +79,14 @@ TEST(Wizard, AKeyboardTakesAFreshTelevisionToEachRouteAndTheNextStartGoesStraigh
     for (const Route& route : routes) {
         SCOPED_TRACE(route.screen);
         Journey tv;
-        press(tv, {Key::submit});
+        tv.press(Key::submit);
         enter(tv, "00");
         enter(tv, "25");
         // The first and the third press are against the ends of the row.
         for (const int option : {route.interface, route.quality}) {
-            press(tv, {Key::left, Key::right, Key::right});
-            if (option == 1) press(tv, {Key::left});
-            press(tv, {Key::submit});
+            tv.press({Key::left, Key::right, Key::right});
+            if (option == 1) tv.press(Key::left);
+            tv.press(Key::submit);
         }
         EXPECT_FALSE(tv.settings.has("SVCODE"));
         tv.press(route.quality == 1 ? Key::submit : Key::digit1);
@@ -116,10 +112,10 @@ TEST(Wizard, TouchAloneReachesTheSameRoutes) {
 TEST(Wizard, ArrowsAndSubmitAloneAreEnough) {
     using enum Key;
     Journey tv;
-    press(tv, {submit});
-    press(tv, {left, left, submit, up, submit, right, right, down, submit});
+    tv.press(submit);
+    tv.press({left, left, submit, up, submit, right, right, down, submit});
     EXPECT_TRUE(tv.waitForText("Digite o número do PDV", 1));
-    press(tv, {down, submit, up, submit, submit, submit, submit});
+    tv.press({down, submit, up, submit, submit, submit, submit});
     EXPECT_EQ(tv.screen(), Scene_Lobby);
     EXPECT_EQ(tv.settings.text("SVCODE"), "mj");
     EXPECT_EQ(tv.settings.integer("SVBD"), 3);
@@ -133,7 +129,7 @@ TEST(Wizard, RefusesWhatIsNoServerWordOrNoWholeNumber) {
         EXPECT_TRUE(tv.shows(heading)) << text;
         erase(tv, text);
     };
-    press(tv, {Key::submit});
+    tv.press(Key::submit);
     for (const char* word : {"", "a", "a.b", "x/y", "me@evil", "a b", "é"}) expectRefused(word, "código do servidor");
     enter(tv, "Sul-2");
     for (const char* id : {"", " ", "-", "1a", "2,5", "2147483648"}) expectRefused(id, "número do PDV");
@@ -141,7 +137,7 @@ TEST(Wizard, RefusesWhatIsNoServerWordOrNoWholeNumber) {
     // After a touch, the first press on the next panel counts too.
     tv.type(" -7 ");
     touch(tv, {"Avançar"});
-    press(tv, {Key::submit, Key::submit, Key::submit});
+    tv.press({Key::submit, Key::submit, Key::submit});
     EXPECT_THAT(tv.settings.values(), IsSupersetOf(Values{{"SVCODE", "Sul-2"}, {"SVBD", -7}}));
 }
 
@@ -149,11 +145,11 @@ TEST(Wizard, TheWipeEmptiesTheStoreAndStartsAgain) {
     for (const bool byTouch : {false, true}) {
         Journey tv({.settings = {{"SVCODE", "old"}, {"VEXTA", 0}, {"VAD", 1}}});
         EXPECT_EQ(tv.settings.integer("VEXTA"), 0);
-        press(tv, {Key::submit});
+        tv.press(Key::submit);
         // Until the summary, 1 and 9 are only digits.
         enter(tv, "19");
         enter(tv, "91");
-        press(tv, {Key::digit9, Key::submit, Key::digit1, Key::submit});
+        tv.press({Key::digit9, Key::submit, Key::digit1, Key::submit});
         EXPECT_THAT(tv.screensOpened(), ElementsAre(0));
 
         byTouch ? touch(tv, {"Recomeçar"}) : tv.press(Key::digit9);
@@ -173,7 +169,7 @@ TEST(Wizard, RunsWhenTheStoredSettingsLeadNowhere) {
     };
     for (const Values& stored : stores) {
         Journey tv({.settings = stored});
-        press(tv, {Key::submit});
+        tv.press(Key::submit);
         EXPECT_TRUE(tv.waitForText("código do servidor", 1));
     }
 }
@@ -191,20 +187,20 @@ TEST(Form, WipesAConfiguredTelevisionOnceAndIsThenFilledInWithAKeyboard) {
     EXPECT_EQ(tv.settings.values(), (Values{{"UniPatch", 1}, {"VEXTA", 1}}));
 
     // Nothing above the first country or below the last, and no key counts while the pile moves.
-    press(tv, {Key::up, Key::down, Key::down, Key::submit});
+    tv.press({Key::up, Key::down, Key::down, Key::submit});
     tv.advance(0.4);
     EXPECT_THAT(tv.texts(), Contains("Angola"));
     for (int i = 0; i < 2; ++i) {
-        press(tv, {Key::down});
+        tv.press(Key::down);
         tv.advance(0.4);
     }
-    press(tv, {Key::submit});
+    tv.press(Key::submit);
     enter(tv, "00");
     enter(tv, "25");
     tv.advance(0.4);
     EXPECT_THAT(tv.texts(), Contains("Escriba el código del servidor\ny el número de su PDV."));
 
-    press(tv, {Key::up, Key::submit, Key::down, Key::submit});
+    tv.press({Key::up, Key::submit, Key::down, Key::submit});
     EXPECT_THAT(tv.settings.values(), IsSupersetOf(Values{{"SVCODE", "00"}, {"SVBD", 25}, {"FLAG", 3}, {"SVVR", 3}}));
     EXPECT_EQ(tv.screen(), Scene_Start);
     EXPECT_TRUE(tv.waitForScreen(Scene_LobbyLight, 2));
@@ -218,7 +214,7 @@ TEST(Form, WipesAConfiguredTelevisionOnceAndIsThenFilledInWithAKeyboard) {
 TEST(Form, ArrowsAndSubmitAloneAreEnough) {
     using enum Key;
     Journey tv(withForm());
-    press(tv, {submit, down, submit, submit, up, submit, down, submit, up, submit, submit});
+    tv.press({submit, down, submit, submit, up, submit, down, submit, up, submit, submit});
     EXPECT_TRUE(tv.waitForScreen(Scene_Lobby, 2));
     EXPECT_THAT(tv.settings.values(), IsSupersetOf(Values{{"SVCODE", "99"}, {"SVBD", 3}, {"FLAG", 1}, {"SVVR", 1}}));
 }
@@ -239,12 +235,12 @@ TEST(Form, StoresNothingUntilBothFieldsAreRight) {
     // Settings without a lobby do not skip the form.
     const Values before{{"UniPatch", 1}, {"VEXTA", 1}, {"SVCODE", "old"}, {"SVBD", 9}, {"SVVR", 2}};
     Journey tv(withForm(before));
-    press(tv, {Key::submit});
+    tv.press(Key::submit);
     // A refused code keeps the keyboard, so the digit joins it.
     enter(tv, "a");
     enter(tv, "1");
     enter(tv, "2x");
-    press(tv, {Key::submit});
+    tv.press(Key::submit);
     tv.advance(2);
     EXPECT_THAT(tv.texts(), IsSupersetOf({"a1", "2x"}));
     EXPECT_EQ(tv.settings.values(), before);
@@ -254,15 +250,15 @@ TEST(Form, StoresNothingUntilBothFieldsAreRight) {
     enter(tv, "a.b");
     touch(tv, {"2x"});
     enter(tv, "25");
-    press(tv, {Key::submit});
+    tv.press(Key::submit);
     tv.advance(2);
     EXPECT_THAT(tv.texts(), IsSupersetOf({"a.b", "25"}));
     EXPECT_EQ(tv.settings.values(), before);
 
-    press(tv, {Key::up, Key::up});
+    tv.press({Key::up, Key::up});
     enter(tv, "00");
     enter(tv, "25");
-    press(tv, {Key::submit});
+    tv.press(Key::submit);
     EXPECT_TRUE(tv.waitForScreen(Scene_Lobby, 2));
     EXPECT_THAT(tv.settings.values(), IsSupersetOf(Values{{"SVCODE", "00"}, {"SVBD", 25}}));
 }

@@ -26,9 +26,6 @@ public:
         type(number);
         press(Key::submit);
     }
-    void pressAll(std::initializer_list<Key> keys) {
-        for (const Key key : keys) press(key);
-    }
 
 private:
     static rig::Setup setupFor(int screen, int deviceKind) {
@@ -72,12 +69,12 @@ TEST(ReplayKeypad, ArrowsMoveTheFrameOntoTheKeys) {
 
 TEST(ReplayKeypad, SubmitPressesTheKeyUnderTheFrame) {
     Selection tv;
-    tv.pressAll({Key::up, Key::submit, Key::down});
-    for (int digit = 0; digit < 9; ++digit) tv.pressAll({Key::right, Key::submit});
+    tv.press({Key::up, Key::submit, Key::down});
+    for (int digit = 0; digit < 9; ++digit) tv.press({Key::right, Key::submit});
     EXPECT_EQ(tv.entry(), "123456789");
-    tv.pressAll({Key::up, Key::up, Key::up, Key::submit, Key::submit});
+    tv.press({Key::up, Key::up, Key::up, Key::submit, Key::submit});
     EXPECT_EQ(tv.entry(), "1234567");
-    tv.pressAll({Key::down, Key::down, Key::down, Key::right, Key::right, Key::right, Key::right, Key::submit});
+    tv.press({Key::down, Key::down, Key::down, Key::right, Key::right, Key::right, Key::right, Key::submit});
     EXPECT_EQ(tv.entry(), "12345670");
     EXPECT_THAT(tv.http.urls, IsEmpty());
 }
@@ -128,7 +125,7 @@ TEST(ReplayRequest, ByTouchLocksTheKeysButNotTheWayBack) {
 TEST(ReplayRequest, IsSentOnceAndTheFourthSubmitStartsAfresh) {
     Selection tv;
     tv.server.inject(standin::slow(2), "replay/");
-    tv.pressAll({Key::submit, Key::submit, Key::submit, Key::submit});
+    tv.press({Key::submit, Key::submit, Key::submit, Key::submit});
     tv.ask("4820");
     tv.ask("1");
     tv.press(Key::submit);

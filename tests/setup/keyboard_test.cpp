@@ -16,10 +16,6 @@ protected:
         int arrows = 0;
     };
 
-    void press(std::initializer_list<Key> keys) {
-        for (const Key key : keys) tv.press(key);
-    }
-
     Ref<InputField> field;
     Ref<Listener> screen;
     Journey tv{[this](Object& root) {
@@ -30,18 +26,18 @@ protected:
 };
 
 TEST_F(Keypad, OnlyItsOkKeyLetsSubmitThroughAndTypingReturnsThere) {
-    press({Key::submit});
+    tv.press(Key::submit);
     EXPECT_EQ(screen->submits, 1);
 
     // To 0, to the erase key, and round the edges to 1 and 3.
-    press(
+    tv.press(
         {Key::left, Key::submit, Key::submit, Key::left, Key::submit, Key::down, Key::submit, Key::left, Key::submit});
     EXPECT_EQ(field->text(), "013");
     EXPECT_EQ(screen->submits, 1);
     EXPECT_EQ(screen->arrows, 0);
 
     tv.type("8");
-    press({Key::submit});
+    tv.press(Key::submit);
     EXPECT_EQ(field->text(), "0138");
     EXPECT_EQ(screen->submits, 2);
 
@@ -52,15 +48,15 @@ TEST_F(Keypad, OnlyItsOkKeyLetsSubmitThroughAndTypingReturnsThere) {
 }
 
 TEST_F(Keypad, IsOutOfTheWayWhileItsFieldIsNotEditedAndComesBackOnOk) {
-    press({Key::left});
+    tv.press(Key::left);
     field->deactivate();
-    press({Key::left, Key::submit});
+    tv.press({Key::left, Key::submit});
     EXPECT_FALSE(tv.shows("OK"));
     EXPECT_EQ(screen->arrows, 1);
 
     tv.touch({300, 45});
     EXPECT_TRUE(tv.shows("OK"));
-    press({Key::submit});
+    tv.press(Key::submit);
     EXPECT_EQ(screen->submits, 2);
     EXPECT_EQ(field->text(), "");
 }

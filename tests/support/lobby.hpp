@@ -12,10 +12,9 @@ inline const int firstMatch = standin::Options().firstMatchId;
 inline rig::Setup lobbyWith(standin::Options server, rig::Layout layout = rig::Layout::classic, bool light = false) {
     // Far enough apart for the match before the first to be over.
     server.minutesBetweenMatches = 30;
-    return {.settings = rig::television(layout, light),
-            .server = std::move(server),
-            .firstScreen = light ? 3 : 1,
-            .frameTime = 0.1};
+    rig::Setup setup = rig::inLobby(std::move(server), layout, light);
+    setup.frameTime = 0.1;
+    return setup;
 }
 
 inline bool curtainsAreOpen(rig::Rig& tv) {

@@ -1,6 +1,7 @@
 #include "rig/rig.hpp"
 
 #include "feed/match_feed.hpp"
+#include "feed/screen_numbers.hpp"
 #include "feed/stored_values.hpp"
 #include "screens/screens.hpp"
 #include "stage/strings.hpp"
@@ -29,6 +30,12 @@ Settings::Values television(Layout layout, bool light) {
             {"VEXTA", 1},
             {"VER", light ? Quality_Low : Quality_High},
             {"GRAPH", layout == Layout::cloud ? Interface_Cloud : Interface_Classic}};
+}
+
+Setup inLobby(standin::Options server, Layout layout, bool light) {
+    return {.settings = television(layout, light),
+            .server = std::move(server),
+            .firstScreen = light ? Scene_LobbyLight : Scene_Lobby};
 }
 
 Rig::Rig(Setup setup) : frameTime(setup.frameTime), server(setup.server), setup_(std::move(setup)) {
@@ -84,6 +91,10 @@ void Rig::send(Input input) {
 
 void Rig::press(Key key) {
     send({key});
+}
+
+void Rig::press(std::initializer_list<Key> keys) {
+    for (const Key key : keys) press(key);
 }
 
 void Rig::type(std::string_view text) {

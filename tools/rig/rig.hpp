@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ struct Setup {
     Video* video = nullptr;
 };
 
+// Such a television, opening straight into its lobby.
+Setup inLobby(standin::Options server, Layout layout, bool light = false);
+
 struct VisibleText {
     std::string text;
     Color color;
@@ -53,8 +57,9 @@ public:
     bool waitForScreen(int number, double limit);
     bool waitForText(std::string_view part, double limit);
 
-    // Each takes one frame; `type` takes one for each character, and presses the digit keys as a keyboard does.
+    // Each key, character or touch takes one frame. `type` presses the digit keys as a keyboard does.
     void press(Key key);
+    void press(std::initializer_list<Key> keys);
     void type(std::string_view text);
     void touch(Vec2 point);
     // Touches the middle of the frontmost visible label with exactly this text; throws if there is none.
