@@ -114,8 +114,6 @@ Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(op
     // Textures come and go for weeks. With a fixed threshold each large one goes back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // The video decoder's threads would each get a heap of their own, whose end is never given back.
-    mallopt(M_ARENA_MAX, 1);
-    // Nor does each thread keep a heap of its own.
     mallopt(M_ARENA_MAX, 2);
 }
 

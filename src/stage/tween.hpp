@@ -25,7 +25,6 @@ using Fade = Track<Object, double, &Object::alpha>;
 using Turn = Track<Object, double, &Object::rotation>;
 // Away from its place in the layout: `Move{{0, 80}, {0, 0}}`, or `Move{Vec2{0, 80}}`.
 using Move = Track<Object, Vec2, &Object::offset>;
-using Resize = Track<Object, Vec2, &Object::size>;
 using Stretch = Track<Object, Vec2, &Object::scale>;
 using Tint = Track<Graphic, Color, &Graphic::color>;
 

@@ -26,7 +26,7 @@ RawServer::RawServer(std::map<std::string, RawAnswer> answers)
     }
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] {
-        for (int client = 0; (client = accept(listener_, nullptr, nullptr)) >= 0; ++connectionsEnded) {
+        for (int client = 0; (client = accept(listener_, nullptr, nullptr)) >= 0;) {
             ++connections;
             serve(client);
             close(client);

@@ -33,7 +33,6 @@ public:
     std::string url(const std::string& path, const std::string& host = "127.0.0.1") const;
 
     std::atomic<int> connections = 0;
-    std::atomic<int> connectionsEnded = 0;
 
 private:
     void serve(int client) const;
