@@ -18,7 +18,7 @@ Task load(PictureRequest request) {
     std::shared_ptr<const Bitmap> picture;
     std::string error;
 
-    if (const auto kept = request.cached ? services.files.read(file) : std::nullopt) {
+    if (const auto kept = services.files.read(file)) {
         // Callers rely on their callbacks coming in a later frame.
         co_await seconds(0);
         picture = services.pictures.decode(*kept);
@@ -26,7 +26,7 @@ Task load(PictureRequest request) {
     if (!picture) {
         const HttpReply reply = co_await Download(stage, request.url, Http::Content::picture);
         if (!reply.failed()) picture = services.pictures.decode(reply.body);
-        if (picture && request.cached) services.files.write(file, reply.body);
+        if (picture) services.files.write(file, reply.body);
         error = reply.failed() ? reply.error : "not a picture";
     }
 

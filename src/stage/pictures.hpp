@@ -13,7 +13,6 @@ struct PictureRequest {
     // Without an address the request fails.
     std::optional<std::string> url;
     Ref<Image> target;
-    bool cached = true;
     Sprite loadingPlaceholder = {};
     Sprite errorPlaceholder = {};
     std::function<void()> onLoaded = {};

@@ -65,6 +65,11 @@ rig::Setup setupFor(const Display& display, std::uint64_t seed, standin::Dice& d
     return setup;
 }
 
+// The kept parser has grown with the largest document so far. A large broken one takes it away.
+void dropKeptParser() {
+    const JsonDocument broken(std::string(1'000'000, '['));
+}
+
 class Run {
 public:
     explicit Run(std::uint64_t seed)
@@ -161,8 +166,7 @@ private:
     void checkGrowth() {
         tv_.server = standin::Server(tv_.server.options());
         camera_.reset();
-        // The kept parser has grown with the largest document so far. A large broken one takes it away.
-        JsonDocument(std::string(1'000'000, '['));
+        dropKeptParser();
         std::size_t onDisk = 0;
         for (const auto& file : tv_.files.contents) onDisk += file.second.capacity();
         growth_.checkOpening(tv_.stage(), onDisk);

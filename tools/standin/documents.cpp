@@ -141,8 +141,8 @@ void writeNextMatches(Writer& out, const Options& options, const Situation& situ
             const int id = situation.nextId + slot;
             const bool superDraw = isSuperDraw(options, id);
             out.text("id_partida", std::to_string(id));
-            writeAnnouncement(out, startOf(options, id),
-                              announcePrizes(options.seed, id, wishFor(options, id), superDraw), superDraw);
+            writeAnnouncement(out, startOf(options, id), announcePrizes(options.seed, id, options.game, superDraw),
+                              superDraw);
         });
     }
 }

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "standin/calendar.hpp"
@@ -35,8 +34,7 @@ struct Options {
     int superEvery = 0;      // Every n-th match is a super draw: 1 for all, 0 for none.
     bool registered = true;  // False: no match is scheduled or running.
 
-    GameWish game{};                  // For every match...
-    std::map<int, GameWish> games{};  // ...but these, by id.
+    GameWish game{};  // For every match.
 
     std::array<bool, 2> featured{true, true};
     std::array<Medium, 2> pictures{Medium{"charity-meals.png"}, Medium{"charity-animals.png"}};

@@ -39,11 +39,6 @@ bool isSuperDraw(const Options& options, int id) {
     return options.superEvery > 0 && (id - options.firstMatchId + 1) % options.superEvery == 0;
 }
 
-const GameWish& wishFor(const Options& options, int id) {
-    const auto particular = options.games.find(id);
-    return particular == options.games.end() ? options.game : particular->second;
-}
-
 int runningTime(const Game& game) {
     return static_cast<int>(shareOfShow * (game.balls() * secondsPerBall + tiers.size() * secondsPerPrize));
 }

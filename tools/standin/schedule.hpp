@@ -18,8 +18,6 @@ bool isKnown(const Options& options, int id);
 
 bool isSuperDraw(const Options& options, int id);
 
-const GameWish& wishFor(const Options& options, int id);
-
 // For how many seconds a match is reported as running.
 int runningTime(const Game& game);
 

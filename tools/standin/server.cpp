@@ -150,7 +150,7 @@ void Server::spoil(Reply& reply, std::string_view path) {
 }
 
 std::shared_ptr<Server::Match> Server::match(int id) {
-    const GameWish& wish = wishFor(options_, id);
+    const GameWish& wish = options_.game;
     const bool superDraw = isSuperDraw(options_, id);
     for (const auto& kept : recentMatches_) {
         const bool same = kept->game.id == id && kept->game.superDraw == superDraw;
