@@ -70,7 +70,7 @@ TEST(Server, WritesTheGameThatItAnnounced) {
         EXPECT_EQ(standing["nome_pdv"], card.venue);
         EXPECT_EQ(standing["g2"], card.numbers[8]);
         EXPECT_EQ(standing["g2_flag"], step.ranking[row].marks[8] ? 1 : 0);
-        EXPECT_EQ(standing["premio"] != "", row < 3);
+        EXPECT_EQ(!standing["premio"].get<std::string>().empty(), row < 3);
     }
 
     // With four cards, some won more than one tier: each still has one record, and every share is paid.

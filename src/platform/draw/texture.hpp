@@ -12,10 +12,11 @@ class Texture {
 public:
     enum class Coverage { clear, mixed, opaque };
 
-    explicit Texture(std::shared_ptr<const Bitmap> bitmap, Vec2 corner = {});
-    explicit Texture(Bitmap bitmap, Vec2 corner = {}) : Texture(std::make_shared<Bitmap>(std::move(bitmap)), corner) {}
+    explicit Texture(std::shared_ptr<const Bitmap> bitmap, Vec2 topLeft = {});
+    explicit Texture(Bitmap bitmap, Vec2 topLeft = {})
+        : Texture(std::make_shared<Bitmap>(std::move(bitmap)), topLeft) {}
     // Quads can be made of it at once; `fill` must give it a bitmap of that size before they are drawn.
-    Texture(int width, int height, Vec2 corner = {});
+    Texture(int width, int height, Vec2 topLeft = {});
     void fill(std::shared_ptr<const Bitmap> bitmap);
 
     const Bitmap& bitmap() const { return *bitmap_; }

@@ -29,7 +29,7 @@ Plate panel(Look look, double radius = 22);
 Plate bar(Gradient face, double radius = 12);
 // A border round nothing.
 Plate outline(double radius, double width, Gradient paint = white);
-// That plate with a glow in place of its shadow, for what is live or chosen.
+// Any plate with a glow in place of its shadow, for what is live or chosen.
 Plate glowing(Plate plate, Color light = amber);
 // A key of a remote control, standing on a dark lip.
 Plate keyCap(Gradient face, double radius = 16);
