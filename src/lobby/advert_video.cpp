@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "feed/anim.hpp"
 #include "feed/navigation.hpp"
 #include "feed/stored_values.hpp"
 #include "lobby/media_stamps.hpp"

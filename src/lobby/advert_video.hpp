@@ -5,7 +5,6 @@
 #include <string>
 
 #include "feed/address.hpp"
-#include "feed/anim.hpp"
 #include "stage/animator.hpp"
 #include "stage/media.hpp"
 

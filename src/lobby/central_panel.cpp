@@ -93,7 +93,7 @@ void CentralTables_Controller::runSecondBanner(double frameTime) {
 
 void CentralTables_Controller::openFeatured() {
     Highlights_Screen->setInteger(anim::NextAnim, anim::panelOpens);
-    featured().colourBackground();
+    featured().colorBackground();
     Showing_Destaques = true;
 }
 

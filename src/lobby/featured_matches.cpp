@@ -42,7 +42,7 @@ bool PartidasDestaque_Controller::hasMatch() const {
     return !std::ranges::all_of(Lista_Partidas_Destaque, &PartidasDestaqueData::blank);
 }
 
-void PartidasDestaque_Controller::colourBackground() const {
+void PartidasDestaque_Controller::colorBackground() const {
     BackgroundSprite_Controller& background = *BackgroundSprite_Controller::Instance;
     if (actualTableShowing == 1) background.ChangeBackground_Red();
     if (actualTableShowing == 2) background.ChangeBackground_Orange();
@@ -53,7 +53,7 @@ void PartidasDestaque_Controller::show(int table) {
     const int row = table - 1;
     actualTableShowing = table;
     Tabela_Sprite->sprite = tabelaSprites.at(row);
-    colourBackground();
+    colorBackground();
 
     // The third table has no arrangement of its own, and keeps that of the table before it.
     if (table == 1) arrangeFirstTable();

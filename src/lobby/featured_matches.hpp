@@ -42,7 +42,7 @@ public:
 
     bool hasMatch() const;
     // Gives the lobby the background that goes with the table on show.
-    void colourBackground() const;
+    void colorBackground() const;
 
     // These arrays have one entry for each table.
     std::array<PartidasDestaqueData, tables> Lista_Partidas_Destaque;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "feed/anim.hpp"
 #include "feed/match_feed.hpp"
 #include "match/ball_events.hpp"
 #include "match/color_cycle.hpp"

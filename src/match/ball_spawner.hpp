@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "feed/anim.hpp"
 #include "feed/neighbours.hpp"
 #include "stage/animator.hpp"
 

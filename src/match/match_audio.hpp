@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "feed/match_records.hpp"
 #include "stage/media.hpp"
 
 namespace bingo {
@@ -34,7 +35,7 @@ public:
     Clip drums_Clip;
     Clip surprise_Clip;
     // Entry n - 1 speaks the number n.
-    std::array<Clip, 90> numberNarrative;
+    std::array<Clip, ballCount> numberNarrative;
 
 private:
     void play(const Clip& clip) const { cameraSource->playOneShot(clip); }

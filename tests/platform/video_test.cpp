@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "feed/anim.hpp"
 #include "host/eventually.hpp"
 #include "host/process_figures.hpp"
 #include "host/temp_folder.hpp"

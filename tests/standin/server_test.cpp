@@ -28,7 +28,8 @@ TEST(Server, ReportsAMatchAsScheduledThenRunningThenOver) {
 
     struct Moment {
         double now;
-        std::string next;  // Empty while a match runs.
+        // Empty while a match runs.
+        std::string next;
         int draw;
         std::string winnersOf;
     };

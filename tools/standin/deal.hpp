@@ -13,7 +13,8 @@ using Numbers = std::array<int, cardCells>;
 
 struct Deal {
     std::array<int, ballCount> draw{};
-    std::array<int, ballCount + 1> ordinalOf{};  // By ball number: when it comes out, counting from 1.
+    // By ball number: when it comes out, counting from 1.
+    std::array<int, ballCount + 1> ordinalOf{};
     std::vector<Numbers> cards;
 
     // The ordinal of the ball that gives this card the tier, were nobody faster.

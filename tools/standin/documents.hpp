@@ -15,10 +15,14 @@ std::string drawMembers(const Game& game);
 struct Situation {
     Instant time = 0;
     int venue = 0;
-    int runningId = 0;           // 0 between matches.
-    int nextId = 0;              // 0 when no match is registered.
-    const Game* last = nullptr;  // The match whose winners are listed.
-    std::string_view draw;       // From drawMembers(), or empty.
+    // 0 between matches.
+    int runningId = 0;
+    // 0 when no match is registered.
+    int nextId = 0;
+    // The match whose winners are listed.
+    const Game* last = nullptr;
+    // From drawMembers(), or empty.
+    std::string_view draw;
 };
 
 std::string currentDocument(const Options& options, const Situation& situation);

@@ -26,14 +26,17 @@ inline constexpr std::array<Tier, 3> tiers{kuadra, kina, keno};
 struct Card {
     int id = 0;
     std::string venue;
-    std::array<int, cardCells> numbers{};  // Row by row; the first column holds 1 to 18, the second 19 to 36...
+    // Row by row; the first column holds 1 to 18, the second 19 to 36...
+    std::array<int, cardCells> numbers{};
 };
 
 // One row of a ranking.
 struct Standing {
-    int card = 0;  // Index into Game::cards.
+    // Index into Game::cards.
+    int card = 0;
     std::array<bool, cardCells> marks{};
-    bool won = false;  // On this very ball.
+    // On this very ball.
+    bool won = false;
 
     std::array<int, cardRows> marksByRow() const;
 };
@@ -41,13 +44,17 @@ struct Standing {
 struct Step {
     int ball = 0;
     Tier playedFor = kuadra;
-    std::vector<Standing> ranking;  // Winners first, then the cards nearest to the tier; `rankingRows` at most.
+    // Winners first, then the cards nearest to the tier; `rankingRows` at most.
+    std::vector<Standing> ranking;
 };
 
 struct Win {
-    int ordinal = 0;         // Won on this ball of the draw, counting from 1.
-    std::vector<int> cards;  // Indices into Game::cards, in ranking order.
-    Centavos share = 0;      // What each winner gets, rounded down. The Keno's includes a won accumulated prize.
+    // Won on this ball of the draw, counting from 1.
+    int ordinal = 0;
+    // Indices into Game::cards, in ranking order.
+    std::vector<int> cards;
+    // What each winner gets, rounded down. The Keno's includes a won accumulated prize.
+    Centavos share = 0;
 };
 
 struct Prizes {
@@ -67,9 +74,11 @@ struct Game {
     int id = 0;
     bool superDraw = false;
     Prizes prizes;
-    int accumulatedLimit = 0;  // A Keno within this many balls wins the accumulated prize.
+    // A Keno within this many balls wins the accumulated prize.
+    int accumulatedLimit = 0;
     std::vector<Card> cards;
-    std::vector<Step> steps;  // One a ball; the last is the Keno's.
+    // One a ball; the last is the Keno's.
+    std::vector<Step> steps;
     std::array<Win, 3> wins;
 
     int balls() const { return static_cast<int>(steps.size()); }
@@ -84,7 +93,8 @@ struct GameWish {
     // 15 to 90, or 0 for any (about 65). A game only lasts 90 balls when every card waits for the last one: all of
     // them then share the Keno, and there are no more cards than a ranking has rows.
     int balls = 0;
-    std::array<int, 3> winners{};  // For each tier 1 to 6, or 0 for any.
+    // For each tier 1 to 6, or 0 for any.
+    std::array<int, 3> winners{};
     Accumulated accumulated = Accumulated::byChance;
     std::optional<Prizes> prizes{};
     bool longVenueNames = false;

@@ -15,31 +15,40 @@ struct Medium {
     // In the media folder (any file of tools/standin/media, a drawing as ".png"), or an absolute path.
     std::string file;
     bool exists = true;
-    std::string stamp = "2026-01-05 09:30:00";  // Logos have none on the wire.
+    // Logos have none on the wire.
+    std::string stamp = "2026-01-05 09:30:00";
 };
 
 struct Options {
     std::uint64_t seed = 1;
 
-    DateTime start{2026, 3, 14, 20, 29, 0};  // The server's clock when `now` is 0.
-    double clockJump = 0;                    // Seconds added to that clock. Matches keep their time of day.
+    // The server's clock when `now` is 0.
+    DateTime start{2026, 3, 14, 20, 29, 0};
+    // Seconds added to that clock. Matches keep their time of day.
+    double clockJump = 0;
 
     // The first match starts on the first whole minute at least this many seconds after `start`. With -60 it has been
     // running for a minute.
     int firstMatchIn = 60;
     int minutesBetweenMatches = 7;
-    int firstMatchId = 4821;  // The following matches count up from it, the past ones down.
-    int pastMatches = 100;    // They can be replayed. With none, the lobby has no winners to show at first.
+    // The following matches count up from it, the past ones down.
+    int firstMatchId = 4821;
+    // They can be replayed. With none, the lobby has no winners to show at first.
+    int pastMatches = 100;
     int announcedMatches = 5;
-    int superEvery = 0;      // Every n-th match is a super draw: 1 for all, 0 for none.
-    bool registered = true;  // False: no match is scheduled or running.
+    // Every n-th match is a super draw: 1 for all, 0 for none.
+    int superEvery = 0;
+    // False: no match is scheduled or running.
+    bool registered = true;
 
-    GameWish game{};  // For every match.
+    // For every match.
+    GameWish game{};
 
     std::array<bool, 2> featured{true, true};
     std::array<Medium, 2> pictures{Medium{"charity-meals.png"}, Medium{"charity-animals.png"}};
     std::array<Medium, 2> logos{Medium{"logo-line.png"}, Medium{"logo-charity.png"}};
-    Medium video{"advert.mp4"};  // Also there: "advert-portrait.mp4", tiny and one second long.
+    // Also there: "advert-portrait.mp4", tiny and one second long.
+    Medium video{"advert.mp4"};
 };
 
 }  // namespace bingo::standin

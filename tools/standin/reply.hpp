@@ -7,9 +7,12 @@ namespace bingo::standin {
 
 enum class Delivery {
     whole,
-    refused,  // The connection fails.
-    silent,   // The connection stands, but no byte ever comes.
-    cutOff,   // The whole body is announced, and the connection ends half-way through it.
+    // The connection fails.
+    refused,
+    // The connection stands, but no byte ever comes.
+    silent,
+    // The whole body is announced, and the connection ends half-way through it.
+    cutOff,
 };
 
 struct Reply {
@@ -17,7 +20,8 @@ struct Reply {
     std::string contentType{};
     std::string body{};
     Delivery delivery = Delivery::whole;
-    double delay = 0;  // Seconds before anything happens.
+    // Seconds before anything happens.
+    double delay = 0;
 };
 
 }  // namespace bingo::standin

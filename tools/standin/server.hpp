@@ -15,7 +15,8 @@
 namespace bingo::standin {
 
 struct Request {
-    std::string path;  // Without a leading slash.
+    // Without a leading slash.
+    std::string path;
     double time = 0;
 };
 

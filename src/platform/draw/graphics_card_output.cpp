@@ -1,3 +1,4 @@
+// Has SDL draw the quads on a graphics card.
 #include <filesystem>
 
 #include "platform/draw/output.hpp"

@@ -1,3 +1,4 @@
+// Composes the quads on the processor, and hands the window only what changed.
 #include "platform/draw/compositor.hpp"
 #include "platform/draw/output.hpp"
 

@@ -5,7 +5,7 @@ namespace bingo::lobby {
 namespace {
 
 // The new picture goes on at once, under a fading copy of the old one.
-void addColourChanges(Animator& animator, Image& picture, Image& old) {
+void addColorChanges(Animator& animator, Image& picture, Image& old) {
     struct State {
         const char* name;
         int request;
@@ -62,11 +62,11 @@ void addBackdrop(const Lobby& lobby) {
     Image& picture = kit::addBackdrop(lobby.root, lobby.cloud ? kit::Backdrop::clouds : kit::Backdrop::green);
     Image& old = lobby.root.child("old backdrop").add<Image>();
     old.enabled = false;
-    auto& colours = picture.object().add<Animator>();
-    addColourChanges(colours, picture, old);
+    auto& colors = picture.object().add<Animator>();
+    addColorChanges(colors, picture, old);
     lobby.background.ActivateChangingFunction = moves && !lobby.cloud;
     lobby.background.Background_Object = picture;
-    lobby.background.Background_Object_Animator = colours;
+    lobby.background.Background_Object_Animator = colors;
     lobby.background.Background_Green = picture.sprite;
 
     Object& life = lobby.root.child("backdrop life");

@@ -1,3 +1,4 @@
+// What says which kind of match this is: the greeting before the first ball, and the badge.
 #include "feed/screen_numbers.hpp"
 #include "match/timeline_steps.hpp"
 #include "screens/match/pieces.hpp"

@@ -1,3 +1,4 @@
+// The board of the numbers 1 to 90.
 #include "match/number_board.hpp"
 #include "screens/match/pieces.hpp"
 

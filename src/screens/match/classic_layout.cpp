@@ -1,3 +1,4 @@
+// The classic layout: a theatre, with the ball in a ring of bulbs over its chute.
 #include "match/backdrop_effects.hpp"
 #include "match/particle_effects.hpp"
 #include "match/timeline_steps.hpp"

@@ -1,3 +1,4 @@
+// The cloud layout: a blue sky, with the ball on a cloud beside its tray.
 #include "feed/screen_numbers.hpp"
 #include "match/backdrop_effects.hpp"
 #include "screens/match/ball_template.hpp"

@@ -1,3 +1,4 @@
+// The count of balls, and the cloud layout's server counter.
 #include "match/ball_counters.hpp"
 #include "screens/match/pieces.hpp"
 

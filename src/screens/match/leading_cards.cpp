@@ -1,3 +1,4 @@
+// The three cards that lead the ranking.
 #include "match/timeline_steps.hpp"
 #include "screens/match/pieces.hpp"
 

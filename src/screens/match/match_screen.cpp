@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "feed/anim.hpp"
 #include "feed/navigation.hpp"
 #include "match/match_audio.hpp"
 #include "screens/match/set.hpp"

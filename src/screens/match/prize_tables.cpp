@@ -1,3 +1,4 @@
+// The panels of the prizes, of which the one being played for is lit.
 #include "screens/match/pieces.hpp"
 
 namespace bingo::match {

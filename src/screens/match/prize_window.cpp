@@ -1,3 +1,4 @@
+// The window that announces the winners of a prize, in both layouts.
 #include "match/particle_effects.hpp"
 #include "screens/match/pieces.hpp"
 

@@ -1,3 +1,4 @@
+// The bars of the ranking, each with the numbers that its card still lacks.
 #include "match/missing_numbers.hpp"
 #include "screens/match/pieces.hpp"
 

@@ -24,11 +24,11 @@ struct Layout {
 constexpr Layout besideHelp{{130, 140}, {1250, 112, 330, 124}, {1660, 130}};
 constexpr Layout alone{{435, 140}, {110, 140, 300, 124}, {1600, 150}};
 
-template <class Fade>
-Fade& addFade(const Screen& screen, Color from, Color to, double duration) {
+template <class Fader>
+Fader& addFade(const Screen& screen, Color from, Color to, double duration) {
     Object& cover = addImage(screen.root, wholeScreen, Plate{}, from).object();
     cover.drawOrder = overlay::noticeDrawOrder + 2;
-    auto& fade = cover.add<Fade>();
+    auto& fade = cover.add<Fader>();
     fade.startingColor = from;
     fade.endingColor = to;
     fade.fadeDuration = duration;

@@ -1,5 +1,6 @@
 #include "screens/video/video_screen.hpp"
 
+#include "feed/anim.hpp"
 #include "feed/navigation.hpp"
 #include "lobby/advert_video.hpp"
 #include "screens/kit/kit.hpp"
