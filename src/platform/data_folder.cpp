@@ -9,6 +9,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/file_contents.hpp"
+
 namespace bingo::platform {
 namespace {
 
@@ -84,12 +86,7 @@ bool DataFolder::exists(const std::string& name) const {
 }
 
 std::optional<std::string> DataFolder::read(const std::string& name) const {
-    std::error_code missing;
-    const std::uintmax_t size = fs::file_size(pathOf(name), missing);
-    if (missing) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(pathOf(name), std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    return contentsOf(pathOf(name));
 }
 
 bool DataFolder::write(const std::string& name, std::string_view bytes) {

@@ -1,24 +1,17 @@
 #include "platform/draw/art.hpp"
 
-#include <fstream>
 #include <utility>
+
+#include "platform/file_contents.hpp"
 
 namespace bingo::platform {
 namespace {
 
 constexpr std::size_t headerBytes = 24;
 
-std::string contents(const std::filesystem::path& file, std::size_t most = std::string::npos) {
-    std::error_code error;
-    const std::size_t size = std::filesystem::file_size(file, error);
-    std::string bytes(error ? 0 : std::min(size, most), '\0');
-    std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes));
-    return bytes;
-}
-
 bool fillFromFile(Texture& texture, const std::filesystem::path& file) {
     const PixelRect size = texture.whole();
-    std::shared_ptr<const Bitmap> bitmap = decodePicture(contents(file));
+    std::shared_ptr<const Bitmap> bitmap = decodePicture(contentsOf(file).value_or(""));
     const bool usable = bitmap && bitmap->width >= size.right && bitmap->height >= size.bottom;
     if (!usable) {
         bitmap = std::make_shared<Bitmap>(size.right, size.bottom);
@@ -34,7 +27,8 @@ bool fillFromFile(Texture& texture, const std::filesystem::path& file) {
 PictureSize ArtFolder::size(const std::string& name) {
     const auto [entry, isNew] = sizes_.try_emplace(name);
     if (isNew) {
-        entry->second = pictureSize(contents(assets_ / "art" / (name + ".png"), headerBytes)).value_or(PictureSize{});
+        const std::string header = contentsOf(assets_ / "art" / (name + ".png"), headerBytes).value_or("");
+        entry->second = pictureSize(header).value_or(PictureSize{});
         if (entry->second.width == 0) unreadable_.push_back(name);
     }
     return entry->second;
