@@ -40,6 +40,7 @@ std::vector<Vec2> bulbPlaces(Vec2 size, double radius, double spacing) {
     const double length = 2 * (size.x + size.y) - 8 * radius + radians(360) * radius;
     const double count = group * std::max(1.0, std::round(length / spacing / group));
     std::vector<Vec2> places;
+    places.reserve(static_cast<std::size_t>(count));
     for (int bulb = 0; bulb < count; ++bulb) {
         places.push_back(alongOutline(size, radius, size.x / 2 - radius + length * bulb / count));
     }
