@@ -50,6 +50,8 @@ void logCensus(const Stage& stage, const platform::Window& window) {
 }
 
 void runFrames(Stage& stage, platform::Window& window, const platform::Machine& machine) {
+    // Opens screen 0 without drawing it: a device that has its settings leaves it in the very next frame.
+    stage.frame(0);
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
     while (!stopSignalled && !machine.quitting() && window.pollInput(stage)) {
