@@ -20,6 +20,8 @@ public:
     static inline Ref<Timer_Controller> Instance;
 
     void onFrame(double frameTime) override;
+    // From here on the lobby hands over to the match, and only the match feed still asks the server.
+    bool inFinalSeconds() const { return Start_Counting_Down && Tempo_Restante_ProximaPartida <= finalSeconds; }
 
     // The second ready flag: the countdown is over.
     bool LOBBY_ONLY_Entrar_Na_Partida_2 = false;

@@ -44,8 +44,10 @@ void DownloadLobbyData::raiseSecondReadyFlag() {
 }
 
 Task DownloadLobbyData::getData() {
+    const int ticket = ++ticketsGiven_;
     const auto url = address();
     const HttpReply reply = co_await Download(stage(), url);
+    if (!takesReply(ticket)) co_return;
     if (!reply.failed()) {
         ProcessJson_LobbyData(reply.body);
     } else if (!lobbyHasShown()) {
@@ -55,15 +57,25 @@ Task DownloadLobbyData::getData() {
 }
 
 Task DownloadLobbyData::getData_Update() {
+    const InFlight refreshing(refreshesInFlight_);
+    const int ticket = ++ticketsGiven_;
     const auto url = address();
     const HttpReply reply = co_await Download(stage(), url);
-    if (reply.failed()) co_return;
+    if (reply.failed() || !takesReply(ticket)) co_return;
     ProcessJson_LobbyData_Update(reply.body);
     ErrorScreen_Controller::Instance->endOfflineState();
 }
 
 std::optional<std::string> DownloadLobbyData::address() const {
     return serverAddress(hosts, dataHost(TV_TRUE_CEL_FALSE), serverPath, currentMatchPath(barID, versionSent));
+}
+
+bool DownloadLobbyData::takesReply(int ticket) {
+    // A reply may take up to half a minute, so an older one can land after the decision or after a newer reply.
+    const bool decided = runningMatchAnnounced_ || Timer_Controller::Instance->inFinalSeconds();
+    if (decided || ticket < newestTicketRead_) return false;
+    newestTicketRead_ = ticket;
+    return true;
 }
 
 bool DownloadLobbyData::retryIsDue(Retry& retry, double frameTime) {
@@ -82,7 +94,8 @@ void DownloadLobbyData::refreshInTime(double frameTime) {
     // shut.
     if (!lobbyHasShown()) return;
     timeToRefreshJson -= frameTime;
-    if (timeToRefreshJson > 0) return;
+    // The next refresh waits for the last one to answer or fail.
+    if (timeToRefreshJson > 0 || refreshesInFlight_ > 0) return;
     start(getData_Update());
     timeToRefreshJson = timeToRefreshJson_Total;
 }
@@ -95,7 +108,7 @@ void DownloadLobbyData::runLastSeconds() {
         start(matchFeed.getData());
         callPartidaJson_OnlyOneTime = true;
     }
-    if (remaining > Timer_Controller::finalSeconds || !timer.Start_Counting_Down) return;
+    if (!timer.inFinalSeconds()) return;
 
     if (timerTransparencyFix == untouched) {
         timer.Countdown_Timer->enabled = false;

@@ -40,6 +40,7 @@ public:
     Task getData_Update();
     std::optional<std::string> address() const;
     // On missing data these stop the component's tasks and raise their retry; what they had written by then stays.
+    // They read any document; the two tasks above hand them only the replies that may still change the lobby.
     void ProcessJson_LobbyData(std::string_view text);
     void ProcessJson_LobbyData_Update(std::string_view text);
 
@@ -75,6 +76,21 @@ public:
     std::array<std::string, 3> hasPartidaDestaque;
 
 private:
+    // Counts the refreshes in flight, for as long as the task that holds it lives.
+    class InFlight {
+    public:
+        explicit InFlight(int& count) : count_(count) { ++count_; }
+        InFlight(const InFlight&) = delete;
+        InFlight& operator=(const InFlight&) = delete;
+        ~InFlight() { --count_; }
+
+    private:
+        int& count_;
+    };
+
+    // Whether the reply to the download that took `ticket` may be read: not once the lobby has decided on the match
+    // (the final seconds have begun, or a running match was announced), and not after a reply to a later download.
+    bool takesReply(int ticket);
     bool retryIsDue(Retry& retry, double frameTime);
     void refreshInTime(double frameTime);
     void runLastSeconds();
@@ -91,6 +107,13 @@ private:
     bool writeNextMatches(const lobbyDadosList& entry);
     void writeFeatured(const lobbyDadosList& entry);
     void restartSideTab();
+
+    // Each download of the document takes the next ticket.
+    int ticketsGiven_ = 0;
+    int newestTicketRead_ = 0;
+    int refreshesInFlight_ = 0;
+    // Once set, only the hand-over or a reload leads on.
+    bool runningMatchAnnounced_ = false;
 };
 
 }  // namespace bingo

@@ -74,7 +74,6 @@ bool DownloadLobbyData::loadInFull(const JsonDataLobbyClass& document) {
         if (hasPartida == lobbyState::running) {
             announceRunningMatch();
             timeToRefreshJson = noMoreRefreshes;
-            stopAllTasks();
             start(LoadingData::Instance->getData());
             return true;
         }
@@ -105,10 +104,14 @@ bool DownloadLobbyData::refresh(const JsonDataLobbyClass& document) {
         if (!readState(*entry)) armRetry(refreshRetry);
 
         if (hasPartida == lobbyState::running) {
-            // When this countdown ends the screen reloads, and the full load then enters the match.
+            // When this countdown ends the screen reloads, and the full load then enters the match. A later entry
+            // must not undo that.
             announceRunningMatch();
             Timer_Controller::Instance->Start_Counting_Down = true;
-        } else if (hasPartida == lobbyState::notRegistered) {
+            knob_Feedback->color = knobColor_LobbyCompleted;
+            return true;
+        }
+        if (hasPartida == lobbyState::notRegistered) {
             showMatches(false);
         } else {
             if (!writeNextMatches(*entry)) return false;
@@ -147,6 +150,9 @@ void DownloadLobbyData::announceRunningMatch() {
     ErrorScreen_Controller::Instance->ErrorScreen_Situation_1();
     Timer_Controller::Instance->Tempo_Restante_ProximaPartida = whileMatchRuns;
     enabled = false;
+    // Nothing that was asked before may now say otherwise.
+    runningMatchAnnounced_ = true;
+    stopAllTasks();
 }
 
 void DownloadLobbyData::showMatches(bool any) {
