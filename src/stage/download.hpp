@@ -11,9 +11,12 @@ namespace bingo {
 
 class Stage;
 
-// Stopping the task cancels the request. Without an address nothing is sent and the download fails a frame later.
+// Stopping the task cancels the request. Without an address nothing is sent and the download fails a frame later. A
+// document that has not come whole within `longestDocument` seconds has failed, however steadily its bytes arrive.
 class [[nodiscard]] Download {
 public:
+    static constexpr double longestDocument = 60;
+
     Download(Stage& stage, const std::optional<std::string>& url, Http::Content content = Http::Content::text);
 
     bool await_ready() const noexcept { return false; }
@@ -22,6 +25,8 @@ public:
 
 private:
     std::unique_ptr<HttpRequest> request_;
+    // Pictures and videos may take their time: what waits for them has its own way out.
+    double timeLeft_;
     std::optional<HttpReply> reply_;
 };
 

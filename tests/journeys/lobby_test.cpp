@@ -4,6 +4,7 @@
 #include "feed/error_overlay.hpp"
 #include "feed/match_feed.hpp"
 #include "lobby/countdown.hpp"
+#include "stage/download.hpp"
 #include "support/journey.hpp"
 
 namespace bingo {
@@ -62,6 +63,15 @@ TEST_P(LobbyJourney, ReloadsToEnterAMatchThatARefreshFindsRunning) {
     EXPECT_TRUE(tv.waitForText("Partida em Andamento.", 20));
     ASSERT_TRUE(tv.waitForScreen(2, 26));
     EXPECT_THAT(tv.screensOpened(), ElementsAre(1, 1, 2));
+}
+
+TEST_P(LobbyJourney, GivesUpARefreshThatNeverEnds) {
+    Journey tv(lobbyWith({.firstMatchIn = 600}, GetParam()));
+    tv.advance(5);
+    tv.server.inject(standin::trickle(900), lobbyPath, 1);
+    tv.advance(20);
+    tv.server.options().registered = false;
+    EXPECT_TRUE(tv.waitForText("Sem Partidas", Download::longestDocument + 1));
 }
 
 TEST_P(LobbyJourney, SaysWhenThereIsNoMatchAndOnlyThen) {

@@ -26,6 +26,14 @@ TEST(HttpFront, DeliversEachReplyAsItIsMarked) {
     EXPECT_GE(std::chrono::steady_clock::now() - asked, 200ms);
     EXPECT_THAT(late->body, testing::EndsWith("}]}"));
 
+    // Each part comes well within the read time-out, and the whole takes its time.
+    client.set_read_timeout(100ms);
+    const auto trickled = getWith(trickle(0.6));
+    ASSERT_TRUE(trickled);
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, 800ms);
+    EXPECT_EQ(trickled->body, late->body);
+    client.set_read_timeout(60s);
+
     EXPECT_EQ(getWith(errorStatus(503))->status, 503);
     EXPECT_FALSE(getWith(cutOff()));
     EXPECT_FALSE(getWith(refused()));

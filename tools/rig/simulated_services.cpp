@@ -21,7 +21,8 @@ private:
 
 HttpReply received(standin::Reply reply) {
     using standin::Delivery;
-    if (reply.delivery == Delivery::silent || reply.delay >= silenceLimit) return {"timed out", ""};
+    const bool trickles = reply.delivery == Delivery::trickle;
+    if (reply.delivery == Delivery::silent || (reply.delay >= silenceLimit && !trickles)) return {"timed out", ""};
     if (reply.delivery == Delivery::refused) return {"connection refused", ""};
     if (reply.status >= 400) return {"status " + std::to_string(reply.status), ""};
     if (reply.delivery == Delivery::cutOff) return {"the reply was cut off", ""};
@@ -67,8 +68,9 @@ std::unique_ptr<HttpRequest> SimulatedHttp::get(const std::string& url, Content 
     standin::Reply reply{.delivery = standin::Delivery::refused};
     if (device_.online && hostExists) reply = server_.handle(url.substr(slash + 1), now_);
 
-    const double wait =
-        reply.delivery == standin::Delivery::silent ? silenceLimit : std::min(reply.delay, silenceLimit);
+    double wait = std::min(reply.delay, silenceLimit);
+    if (reply.delivery == standin::Delivery::silent) wait = silenceLimit;
+    if (reply.delivery == standin::Delivery::trickle) wait = reply.delay;
     return std::make_unique<SimulatedRequest>(received(std::move(reply)), now_ + latency + wait, now_);
 }
 

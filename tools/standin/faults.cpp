@@ -29,6 +29,13 @@ Fault cutOff() {
     return delivered(Delivery::cutOff);
 }
 
+Fault trickle(double seconds) {
+    return [seconds](Reply& reply) {
+        reply.delivery = Delivery::trickle;
+        reply.delay += seconds;
+    };
+}
+
 Fault errorStatus(int status) {
     return [status](Reply& reply) {
         reply.status = status;

@@ -14,6 +14,7 @@ Fault slow(double seconds);
 Fault silent();
 Fault refused();
 Fault cutOff();
+Fault trickle(double seconds);
 Fault errorStatus(int status);
 // A successful reply of random bytes: no JSON, no picture, no video.
 Fault garbage();

@@ -20,6 +20,8 @@ constexpr const char* loopback = "127.0.0.1";
 constexpr std::size_t threadCount = 16;
 // Longer than a client waits, yet the thread comes free in the end.
 constexpr Seconds longestSilence{60};
+// A trickled reply comes in this many parts.
+constexpr std::size_t trickleParts = 20;
 
 // Announces more than `bytes` and hangs up after them.
 void sendShort(httplib::Response& response, const Reply& reply, std::size_t bytes) {
@@ -69,7 +71,8 @@ private:
     void answer(const std::string& path, httplib::Response& response) {
         std::unique_lock lock(mutex_);
         const Reply reply = server_.handle(path, Seconds(Clock::now() - started_).count());
-        const Seconds wait = reply.delivery == Delivery::silent ? longestSilence : Seconds(reply.delay);
+        Seconds wait = reply.delivery == Delivery::silent ? longestSilence : Seconds(reply.delay);
+        if (reply.delivery == Delivery::trickle) wait = Seconds(0);
         closed_.wait_for(lock, wait, [this] { return closing_; });
         lock.unlock();
 
@@ -80,7 +83,22 @@ private:
             // The path is only known once the connection is accepted, so hanging up is the nearest thing to refusing.
             case Delivery::refused:
             case Delivery::silent: return sendShort(response, reply, 0);
+            case Delivery::trickle: return trickle(response, reply);
         }
+    }
+
+    // The parts are spread evenly over the reply's delay.
+    void trickle(httplib::Response& response, const Reply& reply) {
+        const std::size_t part = reply.body.size() / trickleParts + 1;
+        const Seconds pause(reply.delay / trickleParts);
+        response.set_content_provider(
+            reply.body.size(), reply.contentType,
+            [this, body = reply.body, part, pause](size_t offset, size_t, httplib::DataSink& sink) {
+                std::unique_lock lock(mutex_);
+                if (closed_.wait_for(lock, pause, [this] { return closing_; })) return false;
+                lock.unlock();
+                return sink.write(body.data() + offset, std::min(part, body.size() - offset));
+            });
     }
 
     Server& server_;

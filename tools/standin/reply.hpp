@@ -13,6 +13,9 @@ enum class Delivery {
     silent,
     // The whole body is announced, and the connection ends half-way through it.
     cutOff,
+    // Every part of the body comes, but so slowly that the whole reply takes `delay`; the connection never falls
+    // silent.
+    trickle,
 };
 
 struct Reply {
