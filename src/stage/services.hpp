@@ -47,15 +47,31 @@ public:
     virtual void poll() {}
 };
 
+// One file on its way to the disk. Destroying it leaves the saving to go on.
+class SaveRequest {
+public:
+    virtual ~SaveRequest() = default;
+    // Nothing while the file is being saved, then whether it was. A failure has been reported on the console by then.
+    virtual std::optional<bool> finished() = 0;
+};
+
 // The application's data folder. Names are relative to it.
 class Files {
 public:
     virtual ~Files() = default;
     virtual bool exists(const std::string& name) const = 0;
+    // Always a whole file, even while it is being saved.
     virtual std::optional<std::string> read(const std::string& name) const = 0;
-    // Leaves the file wholly old or wholly new. A failure is reported on the console and gives false.
+    // Leaves the file wholly old or wholly new. A failure is reported on the console and gives false. It waits for the
+    // disk, so it is for small files.
     virtual bool write(const std::string& name, std::string_view bytes) = 0;
+    // The same without waiting: the file is written elsewhere, and until that is over it is the old one. Saves happen
+    // in the order they were asked for, so the latest of a name wins. A name that is saved is never also written. When
+    // the program ends, a save that is not over is given up, and the old file stays.
+    virtual std::unique_ptr<SaveRequest> save(const std::string& name, std::string bytes) = 0;
     virtual void removeFolder(const std::string& name) = 0;
+    // Once a frame. It does not block.
+    virtual void poll() {}
 };
 
 class PictureDecoder {

@@ -60,6 +60,7 @@ void Stage::frame(double frameTime) {
     ++frame_;
     clock_ += frameTime;
     services_.http.poll();
+    services_.files.poll();
     startNewcomers();
     animate(frameTime);
     takeInput();

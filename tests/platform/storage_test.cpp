@@ -1,5 +1,6 @@
 #include <csignal>
 #include <limits>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -18,6 +19,13 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+// Nothing if it does not finish in time.
+std::optional<bool> outcomeOf(SaveRequest& request) {
+    std::optional<bool> outcome;
+    host::eventually([&] { return (outcome = request.finished()).has_value(); });
+    return outcome;
+}
 
 class Storage : public testing::Test {
 protected:
@@ -90,6 +98,66 @@ TEST_F(Storage, AKilledWriterLeavesTheFileWholeAndNoPileOfDrafts) {
     }
     files.write("file", "last");
     EXPECT_THAT(entries(), ElementsAre("file"));
+}
+
+TEST_F(Storage, ASavedFileIsReadWholeAtEveryMomentAndTheLaterOfTwoSavesWins) {
+    const std::array versions{std::string(3'000'000, 'o'), std::string(9'000'000, 'a'), std::string(5'000'000, 'b')};
+    files.write("deep/adv.mp4", versions[0]);
+    // Its request goes at once, and the save goes on.
+    static_cast<void>(files.save("deep/adv.mp4", versions[1]));
+    const std::unique_ptr<SaveRequest> later = files.save("deep/adv.mp4", versions[2]);
+    std::set<std::size_t> seen;
+    while (!later->finished()) {
+        const std::optional<std::string> found = files.read("deep/adv.mp4");
+        ASSERT_TRUE(found && std::ranges::count(versions, *found) == 1) << (found ? found->size() : 0) << " bytes";
+        seen.insert(found->size());
+    }
+    EXPECT_EQ(later->finished(), true);
+    EXPECT_TRUE(files.read("deep/adv.mp4") == versions[2]);
+    EXPECT_THAT(seen, testing::Contains(versions[0].size()));
+    EXPECT_THAT(std::vector(fs::directory_iterator(folder.path() / "deep"), {}), testing::SizeIs(1));
+    EXPECT_THAT(console.failures, IsEmpty());
+}
+
+TEST_F(Storage, ASaveThatRunsOutOfRoomIsReportedWhenItEndsAndKeepsTheOldFile) {
+    files.write("adv.mp4", "old");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    // In the middle of the second block.
+    const rlimit tight{6'000'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const std::unique_ptr<SaveRequest> request = files.save("adv.mp4", std::string(10'000'000, 'x'));
+    const std::optional<bool> saved = outcomeOf(*request);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(saved, false);
+    EXPECT_THAT(console.failures, ElementsAre(HasSubstr("adv.mp4")));
+    EXPECT_EQ(files.read("adv.mp4"), "old");
+    EXPECT_THAT(entries(), ElementsAre("adv.mp4"));
+
+    DataFolder unwritable(folder.write("a-file", "") / "data", console);
+    EXPECT_EQ(outcomeOf(*unwritable.save("adv.mp4", "new")), false);
+    EXPECT_THAT(console.failures, ElementsAre(HasSubstr("adv.mp4"), HasSubstr("a-file/data/adv.mp4")));
+}
+
+TEST_F(Storage, SavesThatAreNotOverWhenTheProgramEndsAreGivenUpAndLeaveTheOldFiles) {
+    files.write("adv.mp4", "old");
+    const std::string large(64'000'000, 'x');
+    {
+        DataFolder ending(folder.path(), console);
+        const std::unique_ptr<SaveRequest> first = ending.save("adv.mp4", large);
+        const std::unique_ptr<SaveRequest> second = ending.save("later", "new");
+    }
+    const std::string found = folder.read("adv.mp4");
+    ASSERT_TRUE(found == "old" || found == large) << found.size() << " bytes";
+    EXPECT_THAT(console.failures, IsEmpty());
+    if (found == "old") {
+        EXPECT_THAT(entries(), ElementsAre("adv.mp4"));
+        EXPECT_THAT(console.lines, ElementsAre(HasSubstr("gave up writing"), HasSubstr("later")));
+    } else {
+        EXPECT_THAT(entries(), testing::UnorderedElementsAre("adv.mp4", "later"));
+    }
 }
 
 TEST_F(Storage, SettingsComeBackAsTheyWereStored) {

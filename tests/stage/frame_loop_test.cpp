@@ -1,4 +1,5 @@
 #include "stage/controls.hpp"
+#include "stage/save.hpp"
 #include "support/journey.hpp"
 
 namespace bingo {
@@ -23,6 +24,10 @@ struct Probe : Component {
             log.push_back("tick " + name);
             if (afterTick) afterTick();
         }
+    }
+    Task keep(std::string file, std::string bytes, std::optional<bool>& saved) {
+        saved = co_await Save(stage(), file, std::move(bytes));
+        log.push_back("saved " + file);
     }
 
     static inline Ref<Probe> Instance;
@@ -103,6 +108,35 @@ TEST_F(FrameLoop, ATaskEndsWithItsOwnerItsSubjectOrItsFailure) {
     EXPECT_EQ(count("tick failing"), 1);
     EXPECT_EQ(show.stage().census().tasks, 0);
     EXPECT_THAT(show.takeFailures(), ElementsAre(HasSubstr("boom")));
+}
+
+TEST_F(FrameLoop, FramesGoOnWhileASaveWaitsForTheDiskAndASaveOutlivesItsTask) {
+    Probe& owner = probe("owner");
+    std::optional<bool> first;
+    std::optional<bool> second;
+    show.files.busy = true;
+    owner.start(owner.keep("file", "first", first));
+    show.advance(10);
+    EXPECT_EQ(count("step owner"), 300);
+    EXPECT_EQ(first, std::nullopt);
+    EXPECT_FALSE(show.files.exists("file"));
+
+    owner.stopAllTasks();
+    owner.start(owner.keep("file", "second", second));
+    show.frame(0.1);
+    EXPECT_EQ(show.files.savesPending(), 2);
+    show.files.busy = false;
+    show.frame(0.1);
+    EXPECT_EQ(first, std::nullopt);
+    EXPECT_EQ(second, true);
+    EXPECT_EQ(show.files.read("file"), "second");
+    EXPECT_THAT(log, testing::Contains("saved file").Times(1));
+
+    show.files.full = true;
+    owner.start(owner.keep("file", "third", second));
+    show.frame(0.1);
+    EXPECT_EQ(second, false);
+    EXPECT_EQ(show.files.read("file"), "second");
 }
 
 TEST(Screens, ChangeAtTheEndOfTheFrameAndNoKeyLeaksIntoTheNext) {

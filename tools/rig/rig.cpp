@@ -44,6 +44,7 @@ Rig::Rig(Setup setup) : frameTime(setup.frameTime), server(setup.server), setup_
 }
 
 void Rig::restart() {
+    files.cutPower();
     boot(0);
 }
 

@@ -47,7 +47,8 @@ class Rig {
 public:
     explicit Rig(Setup setup = {});
 
-    // Pulls the plug and starts again at screen 0; settings, files and the server stay.
+    // Pulls the plug and starts again at screen 0; settings, files and the server stay, but files that were being saved
+    // are not saved.
     void restart();
 
     void frame(double length);

@@ -1,5 +1,7 @@
 #include "rig/simulated_services.hpp"
 
+#include <utility>
+
 namespace bingo::rig {
 namespace {
 
@@ -28,6 +30,15 @@ HttpReply received(standin::Reply reply) {
     if (reply.delivery == Delivery::cutOff) return {"the reply was cut off", ""};
     return {"", std::move(reply.body)};
 }
+
+class SimulatedSave : public SaveRequest {
+public:
+    explicit SimulatedSave(std::shared_ptr<const std::optional<bool>> outcome) : outcome_(std::move(outcome)) {}
+    std::optional<bool> finished() override { return *outcome_; }
+
+private:
+    std::shared_ptr<const std::optional<bool>> outcome_;
+};
 
 class SimulatedStream : public VideoStream {
 public:
@@ -82,6 +93,20 @@ std::optional<std::string> SimulatedFiles::read(const std::string& name) const {
 bool SimulatedFiles::write(const std::string& name, std::string_view bytes) {
     if (!full) contents[name] = bytes;
     return !full;
+}
+
+std::unique_ptr<SaveRequest> SimulatedFiles::save(const std::string& name, std::string bytes) {
+    auto outcome = std::make_shared<std::optional<bool>>();
+    saving_.push_back({name, std::move(bytes), outcome});
+    return std::make_unique<SimulatedSave>(std::move(outcome));
+}
+
+void SimulatedFiles::poll() {
+    if (busy) return;
+    for (Saving& saving : std::exchange(saving_, {})) {
+        if (!full) contents[saving.name] = std::move(saving.bytes);
+        *saving.outcome = !full;
+    }
 }
 
 void SimulatedFiles::removeFolder(const std::string& name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,15 +49,34 @@ private:
     const double& now_;
 };
 
+// A save is over in the next frame that finds the disk idle, and fails if the disk is full by then.
 class SimulatedFiles : public Files {
 public:
     bool exists(const std::string& name) const override { return contents.contains(name); }
     std::optional<std::string> read(const std::string& name) const override;
     bool write(const std::string& name, std::string_view bytes) override;
+    std::unique_ptr<SaveRequest> save(const std::string& name, std::string bytes) override;
     void removeFolder(const std::string& name) override;
+    // Ends the saves asked for until now.
+    void poll() override;
+    // Loses the saves that are not over, as a power cut would.
+    void cutPower() { saving_.clear(); }
+
+    std::size_t savesPending() const { return saving_.size(); }
 
     std::map<std::string, std::string> contents;
     bool full = false;
+    // No save is over while it is set: a slow disk.
+    bool busy = false;
+
+private:
+    struct Saving {
+        std::string name;
+        std::string bytes;
+        std::shared_ptr<std::optional<bool>> outcome;
+    };
+
+    std::vector<Saving> saving_;
 };
 
 // Takes whatever begins like a PNG file for a small picture.
