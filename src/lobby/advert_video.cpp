@@ -8,6 +8,7 @@
 #include "feed/stored_values.hpp"
 #include "lobby/media_stamps.hpp"
 #include "stage/download.hpp"
+#include "stage/save.hpp"
 #include "stage/stage.hpp"
 
 namespace bingo {
@@ -60,9 +61,11 @@ void Videoload::onFrame(double frameTime) {
 Task Videoload::DownloadVideo() {
     const auto url = dataAddress(hosts, stage().settings(), "img/video.mp4");
     {
-        // The reply may be very large, so it goes before the waits begin.
-        const HttpReply reply = co_await Download(stage(), url, Http::Content::video);
-        if (keep(reply)) stage().settings().set(fetchedVideoKey, videoLastPlayed_New);
+        // The reply may be very large, so it goes before the waits begin: into the file, or away.
+        HttpReply reply = co_await Download(stage(), url, Http::Content::video);
+        if (worthKeeping(reply) && co_await Save(stage(), localCopy, std::move(reply.body))) {
+            stage().settings().set(fetchedVideoKey, videoLastPlayed_New);
+        }
     }
     if (!stage().services().files.exists(localCopy)) {
         leaveForLobby();
@@ -84,10 +87,10 @@ void Videoload::VideoPlay_errorReceived(const std::string& /*message*/) {
     leaveForLobby();
 }
 
-bool Videoload::keep(const HttpReply& reply) {
+bool Videoload::worthKeeping(const HttpReply& reply) const {
     if (reply.failed()) stage().log(reply.error);
     // A network's log-in page arrives as a success too, and must not take the place of a good copy.
-    return !reply.failed() && beginsLikeMp4(reply.body) && stage().services().files.write(localCopy, reply.body);
+    return !reply.failed() && beginsLikeMp4(reply.body);
 }
 
 void Videoload::prepare() {

@@ -38,7 +38,7 @@ public:
     std::string videoLastPlayed_Old;
 
 private:
-    bool keep(const HttpReply& reply);
+    bool worthKeeping(const HttpReply& reply) const;
     void prepare();
     void play();
     void leaveForLobby();

@@ -96,6 +96,27 @@ TEST(Advert, AFailedDownloadPlaysTheOldCopyAndIsTriedAgain) {
     }
 }
 
+TEST(Advert, WaitsWithTheShowGoingOnWhileItsCopyIsSaved) {
+    Advert tv;
+    tv.files.busy = true;
+    tv.stage().openScreen(5);
+    tv.frame(0);
+    EXPECT_TRUE(tv.waitForText("INTERVALO", 2));
+    tv.advance(20);
+    EXPECT_EQ(tv.screen(), 5);
+    EXPECT_EQ(tv.files.savesPending(), 1);
+    EXPECT_FALSE(tv.files.exists("adv.mp4"));
+    EXPECT_EQ(tv.settings.text("UAKVID2"), "FITIME");
+    EXPECT_EQ(tv.video.playedFor, 0);
+
+    tv.files.busy = false;
+    tv.frame(0);
+    EXPECT_TRUE(tv.files.exists("adv.mp4"));
+    EXPECT_EQ(tv.settings.text("UAKVID2"), tv.settings.text("UAKVID1"));
+    ASSERT_TRUE(tv.waitForScreen(1, 30));
+    EXPECT_NEAR(tv.video.playedFor, 2 * tv.video.length, 0.2);
+}
+
 TEST(Advert, ACopyThatCannotBeOpenedIsFetchedAgain) {
     Advert tv;
     tv.server.inject(unplayable(), videoPath, 1);
