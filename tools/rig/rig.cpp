@@ -38,7 +38,11 @@ Setup inLobby(standin::Options server, Layout layout, bool light) {
             .firstScreen = light ? Scene_LobbyLight : Scene_Lobby};
 }
 
-Rig::Rig(Setup setup) : frameTime(setup.frameTime), server(setup.server), setup_(std::move(setup)) {
+Rig::Rig(Setup setup)
+    : frameTime(setup.frameTime),
+      server(setup.server),
+      video(setup.files ? *setup.files : files),
+      setup_(std::move(setup)) {
     for (const auto& [key, value] : setup_.settings) settings.set(key, value);
     boot(setup_.firstScreen);
 }
@@ -53,7 +57,8 @@ void Rig::boot(int firstScreen) {
     LoadingData::forgetCarriedMatch();
     PictureDecoder& pictures = setup_.pictures ? *setup_.pictures : pictures_;
     Video& player = setup_.video ? *setup_.video : video;
-    stage_ = std::make_unique<Stage>(Services{console, settings, files, http, pictures, audio, player, device},
+    Files& disk = setup_.files ? *setup_.files : files;
+    stage_ = std::make_unique<Stage>(Services{console, settings, disk, http, pictures, audio, player, device},
                                      setup_.screens ? setup_.screens : showScreens(setup_.config), setup_.server.seed);
     stage_->openScreen(firstScreen);
     frame(0);

@@ -31,6 +31,8 @@ struct Setup {
     PictureDecoder* pictures = nullptr;
     // In place of the simulated player.
     Video* video = nullptr;
+    // In place of the simulated files, where the real disk is to be measured. The simulated player reads these.
+    Files* files = nullptr;
 };
 
 // Such a television, opening straight into its lobby.
@@ -87,7 +89,7 @@ public:
     SimulatedFiles files;
     SimulatedHttp http{server, device, now_};
     SimulatedAudio audio{now_};
-    SimulatedVideo video{files};
+    SimulatedVideo video;
 
 private:
     void boot(int firstScreen);
