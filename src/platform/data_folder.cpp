@@ -148,13 +148,14 @@ enum class Outcome { pending, saved, failed };
 // The saving thread, and what it shares with the frame loop. The frame loop alone reports to the console.
 class DataFolder::Saver {
 public:
-    explicit Saver(Console& console) : console_(console) {}
+    explicit Saver(Console& console)
+        : console_(console), worker_([this](const std::stop_token& stop) { work(stop); }) {}
     Saver(const Saver&) = delete;
     Saver& operator=(const Saver&) = delete;
 
     ~Saver() {
         worker_.request_stop();
-        if (worker_.joinable()) worker_.join();
+        worker_.join();
         for (Job& job : jobs_) finish(job, Failure{givenUp(job.target), true});
         report();
     }
@@ -163,7 +164,6 @@ public:
         auto outcome = std::make_shared<std::atomic<Outcome>>(Outcome::pending);
         const std::lock_guard lock(mutex_);
         jobs_.push_back({std::move(target), std::move(bytes), outcome});
-        if (!worker_.joinable()) worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
         arrived_.notify_one();
         return outcome;
     }
@@ -219,7 +219,7 @@ private:
     std::condition_variable_any arrived_;
     std::deque<Job> jobs_;
     std::vector<Failure> failures_;
-    // Last, so that the thread has ended before the rest goes.
+    // Last, so that the thread starts once the rest is there.
     std::jthread worker_;
 };
 
