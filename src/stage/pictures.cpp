@@ -26,6 +26,8 @@ Task load(PictureRequest request) {
     if (!picture) {
         const HttpReply reply = co_await Download(stage, request.url, Http::Content::picture);
         if (!reply.failed()) picture = services.pictures.decode(reply.body);
+        // At once, not saved in the background: a new stamp empties the cache at once, and a save still on its way
+        // would put the old picture back after that. A picture is small.
         if (picture) services.files.write(file, reply.body);
         error = reply.failed() ? reply.error : "not a picture";
     }
