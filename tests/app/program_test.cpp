@@ -104,5 +104,29 @@ TEST_F(InARealWindow, ThePhoneSetsItselfUpWithoutSoundAndEndsCleanlyOnASignal) {
     }
 }
 
+TEST_F(InARealWindow, TheTelevisionEndsCleanlyAtOnceWhileItSavesALargeAdvert) {
+    namespace fs = std::filesystem;
+    constexpr std::size_t advertBytes = 100'000'000;
+    front.withServer([](standin::Server& server) {
+        server.inject(standin::edited([](std::string& body) { body.resize(advertBytes, '\0'); }), "img/video.mp4");
+    });
+    // The classic layout begins with the advert.
+    folder.write("settings.toml", "SVCODE = '00'\nSVBD = 25\nFLAG = 1\nVEXTA = 1\nVER = 1\nGRAPH = 2\n");
+    ChildProcess program({builtProgram("bingo-tv"), "--config", config, "--data-dir", folder.path()},
+                         display.environment());
+    const fs::path copy = folder.path() / "adv.mp4";
+    const fs::path draft = folder.path() / "adv.mp4.part";
+    ASSERT_TRUE(host::eventually([&] { return fs::exists(draft) || fs::exists(copy); })) << program.output();
+    program.signal(SIGTERM);
+
+    EXPECT_EQ(program.wait(std::chrono::seconds(10)), 0) << program.output();
+    EXPECT_FALSE(fs::exists(draft));
+    if (fs::exists(copy)) {
+        EXPECT_EQ(fs::file_size(copy), advertBytes);
+    } else {
+        EXPECT_THAT(program.output(), HasSubstr("gave up writing " + copy.string()));
+    }
+}
+
 }  // namespace
 }  // namespace bingo
