@@ -20,6 +20,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// The bytes of a large file. A string constructor of this size looks like a mistake to clang-tidy.
+std::string filled(std::size_t size, char letter) {
+    std::string bytes;
+    bytes.resize(size, letter);
+    return bytes;
+}
+
 // Nothing if it does not finish in time.
 std::optional<bool> outcomeOf(SaveRequest& request) {
     std::optional<bool> outcome;
@@ -101,7 +108,7 @@ TEST_F(Storage, AKilledWriterLeavesTheFileWholeAndNoPileOfDrafts) {
 }
 
 TEST_F(Storage, ASavedFileIsReadWholeAtEveryMomentAndTheLaterOfTwoSavesWins) {
-    const std::array versions{std::string(3'000'000, 'o'), std::string(9'000'000, 'a'), std::string(5'000'000, 'b')};
+    const std::array versions{filled(3'000'000, 'o'), filled(9'000'000, 'a'), filled(5'000'000, 'b')};
     files.write("deep/adv.mp4", versions[0]);
     // Its request goes at once, and the save goes on.
     static_cast<void>(files.save("deep/adv.mp4", versions[1]));
@@ -127,7 +134,7 @@ TEST_F(Storage, ASaveThatRunsOutOfRoomIsReportedWhenItEndsAndKeepsTheOldFile) {
     const rlimit tight{6'000'000, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
-    const std::unique_ptr<SaveRequest> request = files.save("adv.mp4", std::string(10'000'000, 'x'));
+    const std::unique_ptr<SaveRequest> request = files.save("adv.mp4", filled(10'000'000, 'x'));
     const std::optional<bool> saved = outcomeOf(*request);
     setrlimit(RLIMIT_FSIZE, &usual);
 
@@ -143,7 +150,7 @@ TEST_F(Storage, ASaveThatRunsOutOfRoomIsReportedWhenItEndsAndKeepsTheOldFile) {
 
 TEST_F(Storage, SavesThatAreNotOverWhenTheProgramEndsAreGivenUpAndLeaveTheOldFiles) {
     files.write("adv.mp4", "old");
-    const std::string large(64'000'000, 'x');
+    const std::string large = filled(64'000'000, 'x');
     {
         DataFolder ending(folder.path(), console);
         const std::unique_ptr<SaveRequest> first = ending.save("adv.mp4", large);
