@@ -21,6 +21,8 @@ constexpr double waitAfterDownload = 2;
 constexpr double furtherWaitForSubDomain = 5;
 constexpr double longestPreparation = 15;
 constexpr double longestStill = 60;
+// A slow link may take its time over a large video, but the next match must not be missed for it.
+constexpr double longestDownload = 300;
 
 // Such a file is a row of boxes, each of which opens with four bytes of length and then its name.
 bool beginsLikeMp4(std::string_view bytes) {
@@ -62,7 +64,7 @@ Task Videoload::DownloadVideo() {
     const auto url = dataAddress(hosts, stage().settings(), "img/video.mp4");
     {
         // The reply may be very large, so it goes before the waits begin: into the file, or away.
-        HttpReply reply = co_await Download(stage(), url, Http::Content::video);
+        HttpReply reply = co_await Download(stage(), url, Http::Content::video, longestDownload);
         if (worthKeeping(reply) && co_await Save(stage(), localCopy, std::move(reply.body))) {
             stage().settings().set(fetchedVideoKey, videoLastPlayed_New);
         }

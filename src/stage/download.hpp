@@ -12,12 +12,14 @@ namespace bingo {
 class Stage;
 
 // Stopping the task cancels the request. Without an address nothing is sent and the download fails a frame later. A
-// document that has not come whole within `longestDocument` seconds has failed, however steadily its bytes arrive.
+// download that has not come whole within `longest` seconds has failed, however steadily its bytes arrive: by default
+// `longestDocument` for text, and no limit for pictures and videos.
 class [[nodiscard]] Download {
 public:
     static constexpr double longestDocument = 60;
 
-    Download(Stage& stage, const std::optional<std::string>& url, Http::Content content = Http::Content::text);
+    Download(Stage& stage, const std::optional<std::string>& url, Http::Content content = Http::Content::text,
+             std::optional<double> longest = std::nullopt);
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Task::promise_type> task);
@@ -25,7 +27,6 @@ public:
 
 private:
     std::unique_ptr<HttpRequest> request_;
-    // Pictures and videos may take their time: what waits for them has its own way out.
     double timeLeft_;
     std::optional<HttpReply> reply_;
 };

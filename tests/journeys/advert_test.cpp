@@ -27,7 +27,7 @@ public:
         stage().openScreen(number);
         frame(0);
         const double opened = now();
-        advanceUntil([&] { return screen() != number; }, 120);
+        advanceUntil([&] { return screen() != number; }, 600);
         const double stayed = now() - opened;
         advance(1);
         return stayed;
@@ -143,6 +143,7 @@ TEST(Advert, IsDrawnAtHalfSizeOrAQuarterOnTheLightScreen) {
 TEST(Advert, EveryFailureLeadsOnToTheLobby) {
     const std::pair<std::function<void(Advert&)>, double> failures[] = {
         {[](Advert& tv) { tv.server.inject(standin::errorStatus(404), videoPath); }, 0},
+        {[](Advert& tv) { tv.server.inject(standin::trickle(3600), videoPath); }, 300},
         {[](Advert& tv) { tv.server.inject(unplayable(), videoPath); }, 2},
         {[](Advert& tv) { tv.video.failsAt = 3; }, 5},
         {[](Advert& tv) { tv.video.neverReady = true; }, 17},
