@@ -90,12 +90,53 @@ TEST(Server, FollowsChangesOfItsOptions) {
     server.options().clockJump = 100;
     EXPECT_EQ(json::parse(server.handle(current, 0).body)["hora_atual_nuvem"], "2027-01-01 00:00:10");
     EXPECT_EQ(entryAt(server, 0)["partida"]["total_cartelas"], 200);
+    // The running match keeps its game, the next follows the wish.
     server.options().game.cards = 3;
+    EXPECT_EQ(entryAt(server, 0)["partida"]["total_cartelas"], 200);
+    server.options().clockJump += 7 * 60;
     EXPECT_EQ(entryAt(server, 0)["partida"]["total_cartelas"], 3);
 
     server.options().registered = false;
     EXPECT_EQ(entryAt(server, 0)["proxima_partida"]["status"], "false");
     EXPECT_EQ(entryAt(server, 0)["partida"]["id_partida"], 0);
+}
+
+TEST(Server, KeepsTheGameOfAPublishedMatchWhateverTheWishSaysLater) {
+    Server server({.firstMatchIn = 100, .firstMatchId = 50, .game = {.balls = 20}});
+    const double end = server.endsAt(50);
+    const auto draw = [&](double now) {
+        const json entry = entryAt(server, now);
+        return json{entry["partida"], entry["bolas_sorteadas"], entry["cartelas"]};
+    };
+    const json published = draw(90);
+    const json announced = entryAt(server, 90)["proxima_partida"];
+    ASSERT_EQ(published[0]["total_bolas_jogo"], 20);
+
+    server.options().game = {.balls = 60, .prizes = hugePrizes, .longVenueNames = true};
+    server.options().superEvery = 1;
+    // Neither older draws, nor games asked for, nor the shedding of memory take the published game away.
+    for (int id = 40; id < 50; ++id) EXPECT_EQ(server.handle("replay/" + std::to_string(id), 100).status, 200);
+    for (int id = 51; id < 60; ++id) EXPECT_EQ(server.game(id).balls(), 60);
+    server.shed();
+
+    EXPECT_EQ(draw(100), published);
+    EXPECT_EQ(entryAt(server, 100)["proxima_partida"], announced);
+    EXPECT_EQ(draw(130), published);
+    EXPECT_EQ(server.endsAt(50), end);
+    EXPECT_EQ(entryAt(server, end - 1)["proxima_partida"]["status"], "false");
+    const json over = entryAt(server, end);
+    EXPECT_EQ(over["proxima_partida"]["status"], "1");
+    EXPECT_EQ(over["ganhadores_ultima_partida"][0]["data_partida"], "50-14/03/2026-20:31:00");
+
+    // The next match was not yet published, so it follows the wish.
+    EXPECT_EQ(over["proxima_partida"]["id_partida"], "51");
+    EXPECT_EQ(over["proxima_partida"]["tipo_partida"], "SUPER SORTEIO");
+    EXPECT_EQ(over["proxima_partida"]["premio_quina"].dump(), "1234567.89");
+    EXPECT_EQ(server.firstUnpublishedId(end), 51);
+    EXPECT_EQ(server.drawnMatchId(540 - 30), 51);
+    EXPECT_EQ(entryAt(server, 540 - 30)["partida"]["total_bolas_jogo"], 60);
+    EXPECT_EQ(server.firstUnpublishedId(540 - 30), 52);
+    EXPECT_EQ(entryAt(server, 540 - 30)["ganhadores_ultima_partida"], over["ganhadores_ultima_partida"]);
 }
 
 TEST(Server, ReplaysOnlyFinishedDraws) {

@@ -139,10 +139,11 @@ void writeNextMatches(Writer& out, const Options& options, const Situation& situ
         out.object(slot == 0 ? "proxima_partida" : fmt::format("proxima_partida_{}", slot + 1), [&] {
             if (!scheduled || slot >= options.announcedMatches) return out.text("status", "false");
             const int id = situation.nextId + slot;
-            const bool superDraw = isSuperDraw(options, id);
+            const auto kept = std::ranges::find(situation.published, id, &Recipe::id);
+            const Recipe recipe = kept == situation.published.end() ? recipeFor(options, id) : *kept;
             out.text("id_partida", std::to_string(id));
-            writeAnnouncement(out, startOf(options, id), announcePrizes(options.seed, id, options.game, superDraw),
-                              superDraw);
+            writeAnnouncement(out, startOf(options, id), announcePrizes(recipe.seed, id, recipe.wish, recipe.superDraw),
+                              recipe.superDraw);
         });
     }
 }

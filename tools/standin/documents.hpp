@@ -1,6 +1,7 @@
 // The JSON that the server sends: one document that both the lobby and the match feed can read.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ struct Situation {
     const Game* last = nullptr;
     // From drawMembers(), or empty.
     std::string_view draw;
+    // Matches that keep what they were published with. Any other is announced as the options stand.
+    std::span<const Recipe> published;
 };
 
 std::string currentDocument(const Options& options, const Situation& situation);

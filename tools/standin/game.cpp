@@ -128,4 +128,8 @@ Game playGame(std::uint64_t seed, int id, const GameWish& wish, bool superDraw) 
     return game;
 }
 
+Game playGame(const Recipe& recipe) {
+    return playGame(recipe.seed, recipe.id, recipe.wish, recipe.superDraw);
+}
+
 }  // namespace bingo::standin

@@ -106,6 +106,18 @@ struct GameWish {
 // The same arguments always give the same game. Throws std::invalid_argument for a wish that no game can meet.
 Game playGame(std::uint64_t seed, int id, const GameWish& wish = {}, bool superDraw = false);
 
+// The arguments of playGame(), for a match that is to keep its game.
+struct Recipe {
+    std::uint64_t seed = 1;
+    int id = 0;
+    GameWish wish{};
+    bool superDraw = false;
+
+    bool operator==(const Recipe&) const = default;
+};
+
+Game playGame(const Recipe& recipe);
+
 // The prizes of that game, without playing it.
 Prizes announcePrizes(std::uint64_t seed, int id, const GameWish& wish = {}, bool superDraw = false);
 

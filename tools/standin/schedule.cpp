@@ -1,5 +1,6 @@
 #include "standin/schedule.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bingo::standin {
@@ -32,15 +33,27 @@ int lastStarted(const Options& options, Instant time) {
 }
 
 bool isKnown(const Options& options, int id) {
-    return id > 0 && id >= options.firstMatchId - options.pastMatches;
+    return id >= firstKnownId(options);
+}
+
+int firstKnownId(const Options& options) {
+    return std::max(1, options.firstMatchId - options.pastMatches);
 }
 
 bool isSuperDraw(const Options& options, int id) {
     return options.superEvery > 0 && (id - options.firstMatchId + 1) % options.superEvery == 0;
 }
 
+Recipe recipeFor(const Options& options, int id) {
+    return {.seed = options.seed, .id = id, .wish = options.game, .superDraw = isSuperDraw(options, id)};
+}
+
 int runningTime(const Game& game) {
     return static_cast<int>(shareOfShow * (game.balls() * secondsPerBall + tiers.size() * secondsPerPrize));
+}
+
+Instant endOf(const Options& options, const Game& game) {
+    return std::min(startOf(options, game.id) + runningTime(game), startOf(options, game.id + 1));
 }
 
 }  // namespace bingo::standin

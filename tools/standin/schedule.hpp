@@ -16,9 +16,18 @@ int lastStarted(const Options& options, Instant time);
 // Whether the server remembers, or will one day play, a match of that id.
 bool isKnown(const Options& options, int id);
 
+// The oldest match that the server remembers.
+int firstKnownId(const Options& options);
+
 bool isSuperDraw(const Options& options, int id);
+
+// What a match is played from, as the options stand now.
+Recipe recipeFor(const Options& options, int id);
 
 // For how many seconds a match is reported as running.
 int runningTime(const Game& game);
+
+// When a match that plays that game is reported as over. One that would run into the next match gives way to it.
+Instant endOf(const Options& options, const Game& game);
 
 }  // namespace bingo::standin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 #include "standin/documents.hpp"
 #include "standin/media.hpp"
@@ -13,7 +14,13 @@ namespace {
 constexpr std::string_view currentPrefix = "partida-corrente/";
 constexpr std::string_view replayPrefix = "replay/";
 constexpr int notFound = 404;
+// Enough for the matches that the current-match document speaks of, the next, the running and the last finished, and
+// for a replay beside them.
 constexpr std::size_t matchesKept = 4;
+// A published match is forgotten once the present lies further from it than this: the clock has jumped away. Nearer,
+// it keeps its game through small jumps of the clock.
+constexpr int publishedReach = 2;
+constexpr std::size_t publishedKept = 2 * publishedReach + 1;
 
 // Seconds before its start from which a match's draw is published.
 constexpr int drawLead = 60;
@@ -36,12 +43,21 @@ Reply json(std::string body) {
     return {.contentType = "application/json; charset=utf-8", .body = std::move(body)};
 }
 
+// The match around which the current-match document speaks: the last finished or running lies at most one before it,
+// the next one after it.
+int centreAt(const Options& options, Instant time) {
+    return std::max(lastStarted(options, time), firstKnownId(options) - 1);
+}
+
+bool isNear(int id, int centre) {
+    return std::abs(id - centre) <= publishedReach;
+}
+
 }  // namespace
 
-// A played game with what it was played from, so that a change of the options is noticed.
+// A played game with what it was played from.
 struct Server::Match {
-    std::uint64_t seed;
-    GameWish wish;
+    Recipe recipe;
     Game game;
     std::string drawText{};
 
@@ -51,7 +67,9 @@ struct Server::Match {
     }
 };
 
-Server::Server(Options options) : options_(std::move(options)) {}
+Server::Server(Options options) : options_(std::move(options)) {
+    published_.reserve(publishedKept);
+}
 
 Reply Server::handle(std::string_view path, double now) {
     path = withoutSlash(path);
@@ -64,20 +82,33 @@ Reply Server::handle(std::string_view path, double now) {
     return std::move(*reply);
 }
 
-Game Server::game(int id) {
-    return match(id)->game;
+Game Server::game(int id) const {
+    return playGame(recipe(id));
 }
 
 double Server::startsAt(int id) const {
     return static_cast<double>(startOf(options_, id) - toInstant(options_.start)) - options_.clockJump;
 }
 
-double Server::endsAt(int id) {
-    return startsAt(id) + static_cast<double>(endOf(id) - startOf(options_, id));
+double Server::endsAt(int id) const {
+    return startsAt(id) + static_cast<double>(endOf(options_, game(id)) - startOf(options_, id));
 }
 
 int Server::nextMatchId(double now) const {
     return lastStarted(options_, clockAt(options_, now)) + 1;
+}
+
+int Server::firstUnpublishedId(double now) const {
+    const Instant time = clockAt(options_, now);
+    int first = std::max(lastStarted(options_, time + drawLead) + 1, firstKnownId(options_));
+    for (const Recipe& kept : published_) {
+        if (isNear(kept.id, centreAt(options_, time))) first = std::max(first, kept.id + 1);
+    }
+    return first;
+}
+
+int Server::drawnMatchId(double now) {
+    return presentAt(clockAt(options_, now)).drawn;
 }
 
 void Server::inject(Fault fault, std::string_view prefix, int times) {
@@ -111,33 +142,46 @@ std::optional<Reply> Server::route(std::string_view path, Instant time) {
     return std::nullopt;
 }
 
-Reply Server::current(int venue, Instant time) {
+Server::Present Server::presentAt(Instant time) {
     const int started = lastStarted(options_, time);
     const bool played = isKnown(options_, started);
-    const bool running = played && time < endOf(started);
-    const int finished = running ? started - 1 : started;
-    const std::shared_ptr<Match> last = isKnown(options_, finished) ? match(finished) : nullptr;
+    const Instant end = played ? endOf(options_, match(started, time)->game) : time;
+    Present present{.running = time < end ? started : 0, .next = std::max(started + 1, firstKnownId(options_))};
+    if (const int finished = present.running ? started - 1 : started; isKnown(options_, finished)) {
+        present.finished = finished;
+    }
+    if (!options_.registered) return present;
+    if (!present.running && time >= startOf(options_, present.next) - drawLead) {
+        present.drawn = present.next;
+    } else if (played && time < end + drawGrace) {
+        present.drawn = started;
+    }
+    return present;
+}
+
+Reply Server::current(int venue, Instant time) {
+    const Present present = presentAt(time);
+    const std::shared_ptr<Match> last = present.finished ? match(present.finished, time) : nullptr;
+    const std::shared_ptr<Match> drawn = present.drawn ? match(present.drawn, time) : nullptr;
 
     Situation situation;
     situation.time = time;
     situation.venue = venue;
     situation.last = last ? &last->game : nullptr;
     if (options_.registered) {
-        situation.runningId = running ? started : 0;
-        situation.nextId =
-            played ? started + 1 : std::max({started + 1, 1, options_.firstMatchId - options_.pastMatches});
-        if (!running && time >= startOf(options_, situation.nextId) - drawLead) {
-            situation.draw = match(situation.nextId)->draw();
-        } else if (played && time < endOf(started) + drawGrace) {
-            situation.draw = match(started)->draw();
-        }
+        situation.runningId = present.running;
+        situation.nextId = present.next;
+        if (drawn) situation.draw = drawn->draw();
     }
+    situation.published = published_;
     return json(currentDocument(options_, situation));
 }
 
 std::optional<Reply> Server::replay(int id, Instant time) {
-    if (!isKnown(options_, id) || id > lastStarted(options_, time) || time < endOf(id)) return std::nullopt;
-    return json(matchDocument(match(id)->game, toDateTime(time)));
+    if (!isKnown(options_, id) || id > lastStarted(options_, time)) return std::nullopt;
+    const std::shared_ptr<Match> played = match(id, time);
+    if (time < endOf(options_, played->game)) return std::nullopt;
+    return json(matchDocument(played->game, toDateTime(time)));
 }
 
 void Server::spoil(Reply& reply, std::string_view path) {
@@ -149,21 +193,43 @@ void Server::spoil(Reply& reply, std::string_view path) {
     std::erase_if(faults_, [](const Injection& injection) { return injection.times == 0; });
 }
 
-std::shared_ptr<Server::Match> Server::match(int id) {
-    const GameWish& wish = options_.game;
-    const bool superDraw = isSuperDraw(options_, id);
-    for (const auto& kept : recentMatches_) {
-        const bool same = kept->game.id == id && kept->game.superDraw == superDraw;
-        if (same && kept->seed == options_.seed && kept->wish == wish) return kept;
-    }
-    if (recentMatches_.size() == matchesKept) recentMatches_.pop_front();
-    return recentMatches_.emplace_back(
-        std::make_shared<Match>(Match{options_.seed, wish, playGame(options_.seed, id, wish, superDraw)}));
+Recipe Server::recipe(int id, Instant time) {
+    const int centre = centreAt(options_, time);
+    std::erase_if(published_, [&](const Recipe& kept) { return !isNear(kept.id, centre); });
+    const auto kept = std::ranges::find(published_, id, &Recipe::id);
+    if (kept != published_.end()) return *kept;
+    const Recipe fresh = recipeFor(options_, id);
+    if (isNear(id, centre) && time >= startOf(options_, id) - drawLead) published_.push_back(fresh);
+    return fresh;
 }
 
-// A match that would run into the next one gives way to it.
-Instant Server::endOf(int id) {
-    return std::min(startOf(options_, id) + runningTime(match(id)->game), startOf(options_, id + 1));
+Recipe Server::recipe(int id) const {
+    const auto kept = std::ranges::find(published_, id, &Recipe::id);
+    return kept == published_.end() ? recipeFor(options_, id) : *kept;
+}
+
+std::shared_ptr<Server::Match> Server::match(int id, Instant time) {
+    const Recipe wanted = recipe(id, time);
+    const auto played =
+        std::ranges::find(played_, wanted, [](const auto& match) -> const Recipe& { return match->recipe; });
+    if (played != played_.end()) return *played;
+    std::erase_if(played_, [&](const auto& match) { return match->recipe.id == id; });
+    auto fresh = played_.emplace_back(std::make_shared<Match>(Match{wanted, playGame(wanted)}));
+    if (played_.size() > matchesKept) {
+        // Of two as far, the older goes.
+        const int centre = centreAt(options_, time);
+        const auto distance = [&](const auto& match) {
+            return std::pair(std::abs(match->recipe.id - centre), centre - match->recipe.id);
+        };
+        played_.erase(std::ranges::max_element(played_, {}, distance));
+    }
+    return fresh;
+}
+
+void Server::shed() {
+    played_ = std::deque<std::shared_ptr<Match>>();
+    requests_ = std::deque<Request>();
+    faults_.shrink_to_fit();
 }
 
 }  // namespace bingo::standin
