@@ -63,14 +63,14 @@ bool ProgressWatch::goesOn(rig::Rig& tv) {
     return drew || counted;
 }
 
-bool MatchWatch::follow(int screen, bool showGoesOn) {
+bool MatchWatch::follow(int screen, bool showGoesOn, int matchId) {
     if (phase_ == Phase::awaitingLobby && isLobby(screen) && showGoesOn) phase_ = Phase::awaitingMatch;
     if (phase_ == Phase::drawing && !isMatch(screen)) phase_ = Phase::awaitingLobby;
     if (phase_ == Phase::drawing && BallJourney::Instance->onFinalBall()) phase_ = Phase::lastBall;
     if (phase_ == Phase::lastBall && !isMatch(screen)) phase_ = Phase::played;
     if (phase_ != Phase::awaitingMatch || !isMatch(screen)) return false;
-    phase_ = Phase::drawing;
-    return true;
+    phase_ = matchId < firstId_ ? Phase::awaitingLobby : Phase::drawing;
+    return phase_ == Phase::drawing;
 }
 
 void GrowthWatch::checkCeilings(const Stage& stage) {

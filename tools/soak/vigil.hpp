@@ -21,13 +21,18 @@ private:
 // Follows a display from a counting lobby into a match, and through that to its last ball.
 class MatchWatch {
 public:
-    // Once a second, and whenever a screen opens. True at the opening of the match that it is going to follow.
-    bool follow(int screen, bool showGoesOn);
+    // It lets the matches below `firstId` pass, and waits for a lobby again.
+    explicit MatchWatch(int firstId = 0) : firstId_(firstId) {}
+
+    // Once a second, and whenever a screen opens, with the match whose draw the server serves. True at the opening of
+    // the match that it is going to follow.
+    bool follow(int screen, bool showGoesOn, int matchId);
     bool played() const { return phase_ == Phase::played; }
 
 private:
     enum class Phase { awaitingLobby, awaitingMatch, drawing, lastBall, played };
 
+    int firstId_;
     Phase phase_ = Phase::awaitingLobby;
 };
 

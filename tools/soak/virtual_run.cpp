@@ -26,6 +26,8 @@ constexpr unsigned longestRealWait = 60;
 
 // Every so many calms last until a match has been entered and played.
 constexpr int spellsPerWholeMatch = 3;
+// Those matches are of one size, so that they can be compared.
+constexpr standin::GameWish plainWish{.balls = 60};
 
 struct Display {
     const char* name;
@@ -59,6 +61,7 @@ rig::Setup setupFor(const Display& display, std::uint64_t seed, standin::Dice& d
         setup.settings = rig::television(display.layout, display.light);
     }
     setup.server.seed = seed;
+    setup.server.game = plainWish;
     setup.server.pastMatches = setup.server.firstMatchId;
     setup.server.minutesBetweenMatches = dice.between(7, 10);
     setup.server.superEvery = 3;
@@ -111,13 +114,16 @@ private:
     void calm(bool untilWholeMatch) {
         note("calm");
         tv_.frameTime = 0.1;
-        // Matches of one size, so that they can be compared.
-        if (untilWholeMatch) tv_.server.options().game = {.balls = 60};
+        if (untilWholeMatch && tv_.server.options().game != plainWish) {
+            tv_.server.options().game = plainWish;
+            // What was published before keeps its own game, so only the matches from here on are compared.
+            plainFrom_ = tv_.server.firstUnpublishedId(tv_.now());
+        }
         const double start = tv_.now();
         const double end = start + dice_.between(20, 400);
         double lastProgress = start;
         ProgressWatch progress;
-        MatchWatch match;
+        MatchWatch match(plainFrom_);
         for (bool goesOn = false; !goesOn || tv_.now() < end || (untilWholeMatch && !match.played());) {
             if (isReplaySelection(tv_.screen())) leaveReplaySelection();
             passSecond(secondsPerPictureInCalm);
@@ -127,7 +133,9 @@ private:
                 throw std::runtime_error("the show has stood still for 5 minutes");
             if (tv_.now() - start > longestWithoutMatch) throw std::runtime_error("no match is played to its end");
             if (goesOn) lastProgress = tv_.now();
-            if (untilWholeMatch && match.follow(tv_.screen(), goesOn)) checkGrowth();
+            if (untilWholeMatch && match.follow(tv_.screen(), goesOn, tv_.server.drawnMatchId(tv_.now()))) {
+                checkGrowth();
+            }
         }
     }
 
@@ -162,9 +170,10 @@ private:
         if (tv_.device.hasQuit) throw std::runtime_error("the program has quit");
     }
 
-    // The server's memory and the camera's come and go, so both are made anew. The real window has its own soak.
+    // The server's memory and the camera's come and go: the server sheds what it can do without, and the camera is
+    // made anew. The real window has its own soak.
     void checkGrowth() {
-        tv_.server = standin::Server(tv_.server.options());
+        tv_.server.shed();
         camera_.reset();
         dropKeptParser();
         std::size_t onDisk = 0;
@@ -183,6 +192,8 @@ private:
     rig::Rig tv_;
     std::unique_ptr<platform::Snapshot> camera_ = newCamera();
     GrowthWatch growth_;
+    // The first match that is sure to have the plain wish's game.
+    int plainFrom_ = 0;
     int firstTurn_;
     double nextReplayExit_ = 0;
 
