@@ -14,7 +14,8 @@ struct Plan {
     int jobs = 1;
 };
 
-// Prints a line for each run, and for one that failed the end of its diary and the way to repeat it. Throws if any did.
+// Prints the seeds first, then a line for each run, and for one that failed the end of its diary and the way to repeat
+// it, and last the sum of all runs. Throws if any failed.
 void runInWorkers(const Plan& plan);
 
 }  // namespace bingo::soak
