@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "soak/displays.hpp"
 #include "soak/kills.hpp"
 #include "soak/real_window.hpp"
 #include "soak/virtual_run.hpp"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) try {
     int days = 0;
     int kills = 0;
     int minutes = 0;
+    std::string kind = "cloud";
 
     CLI::App app(
         "Runs the whole display on a virtual clock, through spells of faults, and checks that it keeps going.");
@@ -33,7 +35,11 @@ int main(int argc, char** argv) try {
     app.add_option("--jobs", plan.jobs, "Runs at a time")->check(CLI::PositiveNumber);
     app.add_flag("--alone", alone, "Only the first run, in this process and with its whole diary");
     app.add_option("--kills", kills, "Instead: kill the real program this often while it writes its files");
-    app.add_option("--window", minutes, "Instead: watch the real program in a real window for this many minutes");
+    CLI::Option* window =
+        app.add_option("--window", minutes, "Instead: watch the real program in a real window for this many minutes");
+    app.add_option("--kind", kind, "Of the display in the real window")
+        ->check(CLI::IsMember(televisionKinds()))
+        ->needs(window);
     CLI11_PARSE(app, argc, argv);
 
     // A crash must not take the end of the diary with it.
@@ -51,7 +57,7 @@ int main(int argc, char** argv) try {
     if (kills > 0) {
         killWhileWriting(kills, plan.seed);
     } else if (minutes > 0) {
-        watchRealWindow(minutes);
+        watchRealWindow(minutes, kind);
     } else if (alone) {
         runVirtually(plan.seed, plan.hours);
     } else {

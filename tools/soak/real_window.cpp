@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "feed/screen_numbers.hpp"
 #include "host/process_figures.hpp"
 #include "host/venue.hpp"
 #include "rig/rig.hpp"
+#include "soak/displays.hpp"
 
 namespace bingo::soak {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int minutesPerCycle = 3;
-// Into the lobby that follows an advert: its curtains are open, and its pictures and threads have come and gone.
+// Into the lobby that ends a cycle: its curtains are open, and its pictures and threads have come and gone.
 constexpr auto settlingTime = 6s;
 
 struct Figure {
@@ -62,6 +64,17 @@ std::vector<Figure> sample(host::ChildProcess& program, std::size_t& read) {
             {"descriptors", static_cast<double>(host::entries(program.pid(), "fd")), 1}};
 }
 
+// The screens of a cycle, as the program writes them: a match, then the advert if the quality is full, and a lobby.
+// The classic layout opens with the advert, which the first wait for a match passes over.
+std::vector<std::string> cycleLines(const Display& kind) {
+    std::vector<int> screens{kind.light ? Scene_PartidaLight : Scene_Partida};
+    if (!kind.light) screens.push_back(Scene_Video);
+    screens.push_back(kind.light ? Scene_LobbyLight : Scene_Lobby);
+    std::vector<std::string> lines;
+    for (const int screen : screens) lines.push_back(fmt::format("screen {}\n", screen));
+    return lines;
+}
+
 // New stamps have the pictures and the video fetched and written again.
 void renewMedia(standin::Options& options, int cycle) {
     for (standin::Medium* medium : {&options.pictures[0], &options.pictures[1], &options.video}) {
@@ -71,23 +84,24 @@ void renewMedia(standin::Options& options, int cycle) {
 
 }  // namespace
 
-void watchRealWindow(int minutes) {
-    host::Venue venue("1920x1080", shortCycles(), rig::television());
+void watchRealWindow(int minutes, std::string_view kindName) {
+    const Display& kind = televisionKind(kindName);
+    const std::vector<std::string> lines = cycleLines(kind);
+    host::Venue venue("1920x1080", shortCycles(), rig::television(kind.layout, kind.light));
     host::ChildProcess program = venue.switchOn();
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(minutes);
     std::size_t read = 0;
     std::vector<Figure> first;
     std::string grown;
     for (int cycle = 1; cycle <= 2 || std::chrono::steady_clock::now() < end; ++cycle) {
-        expectLine(program, "screen 2\n", read);
+        expectLine(program, lines.front(), read);
         venue.withServer([&](standin::Server& server) { renewMedia(server.options(), cycle); });
-        expectLine(program, "screen 5\n", read);
-        expectLine(program, "screen 1\n", read);
+        for (std::size_t line = 1; line < lines.size(); ++line) expectLine(program, lines[line], read);
         std::this_thread::sleep_for(settlingTime);
 
         const std::vector<Figure> figures = sample(program, read);
         if (first.empty()) first = figures;
-        fmt::print("cycle {:2}", cycle);
+        fmt::print("{}, cycle {:2}", kind.name, cycle);
         for (std::size_t i = 0; i < figures.size(); ++i) {
             const Figure& figure = figures[i];
             fmt::print(" | {} {:.4g}", figure.name, figure.value);

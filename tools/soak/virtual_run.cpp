@@ -7,6 +7,7 @@
 #include "feed/screen_numbers.hpp"
 #include "platform/picture_decoder.hpp"
 #include "platform/snapshot.hpp"
+#include "soak/displays.hpp"
 #include "soak/spell.hpp"
 #include "soak/vigil.hpp"
 
@@ -28,18 +29,6 @@ constexpr unsigned longestRealWait = 60;
 constexpr int spellsPerWholeMatch = 3;
 // Those matches are of one size, so that they can be compared.
 constexpr standin::GameWish plainWish{.balls = 60};
-
-struct Display {
-    const char* name;
-    rig::Layout layout;
-    bool light;
-    bool phone;
-};
-
-constexpr std::array displays{
-    Display{"cloud", rig::Layout::cloud, false, false}, Display{"classic", rig::Layout::classic, false, false},
-    Display{"cloud light", rig::Layout::cloud, true, false},
-    Display{"classic light", rig::Layout::classic, true, false}, Display{"phone", rig::Layout::classic, false, true}};
 
 standin::GameWish anyWish(standin::Dice& dice) {
     standin::GameWish wish;
