@@ -67,12 +67,9 @@ std::vector<Figure> sample(host::ChildProcess& program, std::size_t& read) {
 // The screens of a cycle, as the program writes them: a match, then the advert if the quality is full, and a lobby.
 // The classic layout opens with the advert, which the first wait for a match passes over.
 std::vector<std::string> cycleLines(const Display& kind) {
-    std::vector<int> screens{kind.light ? Scene_PartidaLight : Scene_Partida};
-    if (!kind.light) screens.push_back(Scene_Video);
-    screens.push_back(kind.light ? Scene_LobbyLight : Scene_Lobby);
-    std::vector<std::string> lines;
-    for (const int screen : screens) lines.push_back(fmt::format("screen {}\n", screen));
-    return lines;
+    const auto line = [](int screen) { return fmt::format("screen {}\n", screen); };
+    if (kind.light) return {line(Scene_PartidaLight), line(Scene_LobbyLight)};
+    return {line(Scene_Partida), line(Scene_Video), line(Scene_Lobby)};
 }
 
 // New stamps have the pictures and the video fetched and written again.
