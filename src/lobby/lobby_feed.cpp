@@ -47,10 +47,9 @@ Task DownloadLobbyData::getData() {
     const int ticket = ++ticketsGiven_;
     const auto url = address();
     const HttpReply reply = co_await Download(stage(), url);
-    if (!takesReply(ticket)) co_return;
     if (!reply.failed()) {
-        ProcessJson_LobbyData(reply.body);
-    } else if (!lobbyHasShown()) {
+        if (takesReply(ticket)) ProcessJson_LobbyData(reply.body);
+    } else if (!hasDecided() && !lobbyHasShown()) {
         ErrorScreen_Controller::Instance->ErrorScreen_Situation_2(
             "Error al acceder al servidor.\nIntentando otra vez...");
     }
@@ -70,10 +69,13 @@ std::optional<std::string> DownloadLobbyData::address() const {
     return serverAddress(hosts, dataHost(TV_TRUE_CEL_FALSE), serverPath, currentMatchPath(barID, versionSent));
 }
 
+bool DownloadLobbyData::hasDecided() const {
+    return runningMatchAnnounced_ || Timer_Controller::Instance->inFinalSeconds();
+}
+
 bool DownloadLobbyData::takesReply(int ticket) {
     // A reply may take up to half a minute, so an older one can land after the decision or after a newer reply.
-    const bool decided = runningMatchAnnounced_ || Timer_Controller::Instance->inFinalSeconds();
-    if (decided || ticket < newestTicketRead_) return false;
+    if (hasDecided() || ticket < newestTicketRead_) return false;
     newestTicketRead_ = ticket;
     return true;
 }

@@ -88,8 +88,11 @@ private:
         int& count_;
     };
 
-    // Whether the reply to the download that took `ticket` may be read: not once the lobby has decided on the match
-    // (the final seconds have begun, or a running match was announced), and not after a reply to a later download.
+    // The lobby has decided on the match: the final seconds have begun, or a running match was announced. From then on
+    // no reply, nor the failure of one, changes it.
+    bool hasDecided() const;
+    // Whether a document that came for the download that took `ticket` may be read: not once the lobby has decided,
+    // and not after a document for a later download. Only a document that is read counts.
     bool takesReply(int ticket);
     bool retryIsDue(Retry& retry, double frameTime);
     void refreshInTime(double frameTime);

@@ -108,10 +108,7 @@ bool DownloadLobbyData::refresh(const JsonDataLobbyClass& document) {
             // must not undo that.
             announceRunningMatch();
             Timer_Controller::Instance->Start_Counting_Down = true;
-            knob_Feedback->color = knobColor_LobbyCompleted;
-            return true;
-        }
-        if (hasPartida == lobbyState::notRegistered) {
+        } else if (hasPartida == lobbyState::notRegistered) {
             showMatches(false);
         } else {
             if (!writeNextMatches(*entry)) return false;
@@ -119,6 +116,7 @@ bool DownloadLobbyData::refresh(const JsonDataLobbyClass& document) {
             restartSideTab();
         }
         knob_Feedback->color = knobColor_LobbyCompleted;
+        if (runningMatchAnnounced_) break;
     }
     return true;
 }
